@@ -1,0 +1,2 @@
+#include "app/mytools.h"
+// (being written)

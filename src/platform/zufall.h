@@ -1,0 +1,25 @@
+#pragma once
+// The game's random numbers: one process-wide generator, reseeded at every game
+// from the clock, or from TELVARIN_SEED when that is set (reproducible games).
+#include <cstdint>
+#include <random>
+
+class Zufall {
+ public:
+  explicit Zufall(std::uint32_t seed = 1) : gen_(seed) {}
+
+  void Seed(std::uint32_t seed) { gen_.seed(seed); }
+  /// Seeds from TELVARIN_SEED (a decimal number) if set, else from the clock.
+  void SeedAusUhrOderUmgebung();
+
+  /// Uniform integer in 0 .. n-1 (0 for n <= 1).
+  std::int32_t R(std::int32_t n);
+  /// Uniform real in [0, 1).
+  double F();
+
+ private:
+  std::mt19937 gen_;
+};
+
+/// The process-wide generator.
+Zufall& Zufallsgenerator();
