@@ -1,0 +1,23 @@
+#pragma once
+// One cell of a bingo board: a record drawn by hand on the board paint box,
+// not a window control.
+#include <cstdint>
+
+#include "exercises/aufgabe.h"
+#include "fractions/bruch.h"
+#include "fractions/bruchbild.h"
+#include "platform/farben.h"
+
+struct MyButton {
+  std::int32_t X = 0;       ///< left edge in board paint-box coordinates
+  std::int32_t Y = 0;       ///< top edge
+  std::int32_t Breite = 0;  ///< width
+  std::int32_t Hoehe = 0;   ///< height
+  /// Below 2: the answer only; 2 and 3: a disc only; 4 and more: a disc with the answer.
+  std::int32_t Zustand = 0;
+  bool Frei = false;        ///< open (drawn raised); false once taken (sunken)
+  TColor Farbe = clBlack;   ///< colour of the disc
+  TBruch Ergebnis;          ///< the answer shown in the cell
+  TBrAufgabe Aufgabe;       ///< the task whose answer the cell shows
+  TBruchBild Bild;          ///< the picture of the task (picture kinds 120 and 123)
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Test doubles of the platform services: a dialog service that records and
+// answers, a tick counter that advances only when served, and a pointer that
+// records where it was moved. Each installs itself for its lifetime.
+#include <QPoint>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/dialoge.h"
+#include "platform/takt.h"
+#include "platform/zeiger.h"
+
+struct AufgezeichneterDialog {
+  enum class Art { Meldung, TypDialog, Nachricht } art;
+  QString caption;  ///< "" for Meldung (the application title is the caption)
+  QString text;
+  std::optional<DialogTyp> typ;
+  std::optional<Symbol> symbol;
+  std::optional<QPoint> pos;
+  Knoepfe knoepfe = Knoepfe::Ok;
+};
+
+class DialogDouble final : public Dialoge {
+ public:
+  DialogDouble() { SetzeDialogdienst(this); }
+  ~DialogDouble() override { SetzeDialogdienst(nullptr); }
+
+  std::vector<AufgezeichneterDialog> gezeigt;
+  /// Answers given in turn; when empty, OK (or Ja for Ja/Nein questions).
+  std::deque<Antwort> antworten;
+  /// Runs while a dialog is "up" (e.g. to check state during a message).
+  std::function<void(const AufgezeichneterDialog&)> waehrend;
+
+  Antwort Meldung(const QString& text) override {
+    return merken({AufgezeichneterDialog::Art::Meldung, {}, text, {}, {}, {}, Knoepfe::Ok});
+  }
+  Antwort TypDialog(DialogTyp typ, const QString& text, Knoepfe knoepfe,
+                    std::optional<QPoint> pos) override {
+    return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe});
+  }
+  Antwort Nachricht(QWidget*, const QString& text, const QString& caption, Symbol symbol) override {
+    return merken({AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
+  }
+
+ private:
+  Antwort merken(AufgezeichneterDialog d) {
+    gezeigt.push_back(d);
+    if (waehrend) waehrend(d);
+    if (antworten.empty()) return d.knoepfe == Knoepfe::JaNein ? Antwort::Ja : Antwort::Ok;
+    const Antwort a = antworten.front();
+    antworten.pop_front();
+    return a;
+  }
+};
+
+/// A tick counter that moves on by one 16-ms step each time events are served.
+class TaktDouble final : public Takt {
+ public:
+  TaktDouble() { SetzeTaktgeber(this); }
+  ~TaktDouble() override { SetzeTaktgeber(nullptr); }
+
+  std::uint32_t jetzt = 0;
+  int bedient = 0;
+  std::function<void()> beimBedienen;  ///< e.g. to deliver an event mid-wait
+
+  std::uint32_t Ticks() override { return jetzt; }
+  void Bedienen() override {
+    ++bedient;
+    if (beimBedienen) beimBedienen();
+    jetzt += 16;
+  }
+};
+
+class ZeigerDouble final : public Zeiger {
+ public:
+  ZeigerDouble() { SetzeMauszeiger(this); }
+  ~ZeigerDouble() override { SetzeMauszeiger(nullptr); }
+
+  Punkt pos;
+  std::vector<Punkt> wege;  ///< every position the pointer was set to
+  int hand = 0;             ///< HandAn calls not yet undone
+  int handJemals = 0;
+
+  Punkt Position() override { return pos; }
+  void Setzen(std::int32_t x, std::int32_t y) override {
+    pos = {x, y};
+    wege.push_back(pos);
+  }
+  void HandAn() override {
+    ++hand;
+    ++handJemals;
+  }
+  void FormZurueck() override { --hand; }
+  void Zeigen() override {}
+};
