@@ -1,59 +1,71 @@
 #include "fractions/bruch.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
-// 32-bit arithmetic with wrap-around, as the game's integers behave; computed
-// wide so that an overflow is never undefined behaviour.
-std::int32_t mal(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(a) * b));
-}
-std::int32_t plus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t minus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-// Truncating division; a zero divisor or INT_MIN / -1 gives 0 instead of a trap.
+// The game's integers are 32-bit and wrap around; sums and products are
+// computed wide and the 32-bit value is kept, so an overflow is never
+// undefined behaviour.
+std::int32_t auf32(std::int64_t v) { return static_cast<std::int32_t>(v); }
+std::int32_t mal(std::int32_t a, std::int32_t b) { return auf32(std::int64_t{a} * b); }
+std::int32_t plus(std::int32_t a, std::int32_t b) { return auf32(std::int64_t{a} + b); }
+std::int32_t minus(std::int32_t a, std::int32_t b) { return auf32(std::int64_t{a} - b); }
+// Truncating division and remainder (INT_MIN / -1 wraps to INT_MIN); a zero
+// divisor, which no caller passes, gives 0 instead of a trap.
 std::int32_t durch(std::int32_t a, std::int32_t b) {
-  if (b == 0) return 0;
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(a) / b);
+  return b == 0 ? 0 : auf32(std::int64_t{a} / b);
 }
 std::int32_t rest(std::int32_t a, std::int32_t b) {
-  if (b == 0) return 0;
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(a) % b);
+  return b == 0 ? 0 : auf32(std::int64_t{a} % b);
+}
+
+void ZahlAlsText(BruchText& text, std::int32_t zahl) {
+  std::array<char, 12> ziffern{};  // "-2147483648" fits
+  const char* ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
+  text = std::string_view(ziffern.data(), static_cast<std::size_t>(ende - ziffern.data()));
+}
+
+// Wide enough for (Ganze * Nenner + Zaehler) * Nenner of any 32-bit numbers.
+__extension__ typedef __int128 Breit;
+
+// The number BruchVergleich compares: the improper numerator scaled by the
+// other fraction's denominator, or the whole part when there is no numerator.
+Breit Vergleichswert(const TBruch& F, const TBruch& anderer) {
+  if (F.Zaehler == 0) return F.Ganze;
+  return (Breit{F.Ganze} * F.Nenner + F.Zaehler) * anderer.Nenner;
 }
 
 }  // namespace
 
 std::int32_t ggT(std::int32_t a, std::int32_t b) {
-  std::int32_t ergebnis = 1;
-  const std::int64_t m = std::min(a, b);
-  for (std::int64_t i = 1; i <= m; ++i) {
-    if (a % i == 0 && b % i == 0) ergebnis = static_cast<std::int32_t>(i);
+  // The largest i <= min(a, b) dividing both, or 1 when either is <= 0; found
+  // by Euclid's algorithm, so that large numbers cost no time.
+  if (a <= 0 || b <= 0) return 1;
+  while (b != 0) {
+    const std::int32_t r = a % b;
+    a = b;
+    b = r;
   }
-  return ergebnis;
+  return a;
 }
 
 std::int32_t kgV(std::int32_t a, std::int32_t b) {
-  const std::int64_t produkt = static_cast<std::int64_t>(a) * b;
-  const std::int64_t groesser = std::max(a, b);
-  if (groesser > produkt) return static_cast<std::int32_t>(produkt);
-  // The smallest common multiple at or above max(a, b); found upward from the
-  // larger argument in steps of it, which visits every candidate that it divides.
-  if (groesser <= 0) return static_cast<std::int32_t>(produkt);
-  for (std::int64_t m = groesser; m <= produkt; m += groesser) {
-    if (m % a == 0 && m % b == 0) return static_cast<std::int32_t>(m);
-  }
-  return static_cast<std::int32_t>(produkt);
+  // The smallest m with max(a, b) <= m <= a*b that both divide; a*b when that
+  // range is empty (one argument 0, or the signs differ).
+  const std::int64_t produkt = std::int64_t{a} * b;
+  if (std::max(a, b) > produkt) return auf32(produkt);
+  if (a > 0 && b > 0) return auf32(produkt / ggT(a, b));
+  return 0;  // both <= 0: 0 is the smallest common multiple in the range
 }
 
 void BruchTexte(TBruch& F) {
-  F.GanzeText = std::to_string(F.Ganze);
-  F.ZaehlerText = std::to_string(F.Zaehler);
-  F.NennerText = std::to_string(F.Nenner);
+  ZahlAlsText(F.GanzeText, F.Ganze);
+  ZahlAlsText(F.ZaehlerText, F.Zaehler);
+  ZahlAlsText(F.NennerText, F.Nenner);
 }
 
 void BruchSetzen(TBruch& F, std::int32_t ganze, std::int32_t zaehler, std::int32_t nenner) {
@@ -85,9 +97,8 @@ void InUnechtenBruch(TBruch& F) {
   if (F.Ganze > 0) {
     F.Zaehler = plus(F.Zaehler, mal(F.Ganze, F.Nenner));
   } else if (F.Ganze < 0) {
-    const std::int64_t betrag = -static_cast<std::int64_t>(F.Ganze);
-    F.Zaehler = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(-(betrag * F.Nenner + F.Zaehler)));
+    // -(|Ganze| * Nenner + Zaehler); |INT_MIN| * Nenner still fits in 64 bits.
+    F.Zaehler = auf32(-(-std::int64_t{F.Ganze} * F.Nenner + F.Zaehler));
   }
   F.Ganze = 0;
   BruchTexte(F);
@@ -129,8 +140,7 @@ void BruchRechnen(TBruch A, TBruch B, TBruch& E, char op) {
       E.Zaehler = mal(zA, nB);
       E.Nenner = mal(nA, zB);
       break;
-    default:
-      break;
+    default: break;
   }
   BruchTexte(E);
 }
@@ -139,14 +149,10 @@ char BruchVergleich(TBruch X, TBruch Y) {
   if (X.Ganze == Y.Ganze && X.Zaehler == Y.Zaehler && X.Nenner == Y.Nenner) return '=';
   BruchKuerzen(X);
   BruchKuerzen(Y);
-  // Compared wide: the products are exact for any 32-bit inputs.
-  const std::int64_t a = X.Zaehler != 0
-                             ? (static_cast<std::int64_t>(X.Ganze) * X.Nenner + X.Zaehler) * Y.Nenner
-                             : X.Ganze;
-  const std::int64_t b = Y.Zaehler != 0
-                             ? (static_cast<std::int64_t>(Y.Ganze) * Y.Nenner + Y.Zaehler) * X.Nenner
-                             : Y.Ganze;
-  char ergebnis = a < b ? '<' : (a > b ? '>' : '~');
-  if (X.Nenner == 0 || Y.Nenner == 0) ergebnis = '#';
-  return ergebnis;
+  // Compared exactly rather than in wrapped 32-bit values, so that large
+  // numbers are never put in the wrong order.
+  const Breit a = Vergleichswert(X, Y);
+  const Breit b = Vergleichswert(Y, X);
+  if (X.Nenner == 0 || Y.Nenner == 0) return '#';
+  return a < b ? '<' : (a > b ? '>' : '~');
 }

@@ -18,9 +18,10 @@ struct TBruch {
   BruchText NennerText;      ///< drawn for the denominator
 };
 
-/// Greatest common divisor by trial up to min(a, b); 1 when either is <= 0.
+/// Greatest common divisor; 1 when either argument is <= 0.
 std::int32_t ggT(std::int32_t a, std::int32_t b);
-/// Least common multiple of two positive integers; a*b when max(a,b) > a*b.
+/// Least common multiple of two positive integers (its 32-bit value when it does not fit);
+/// a*b when max(a,b) > a*b, 0 when both are <= 0.
 std::int32_t kgV(std::int32_t a, std::int32_t b);
 
 /// Refreshes the three texts from the numbers (plain decimal, first 10 characters).

@@ -7,6 +7,19 @@
 #include <string>
 #include <string_view>
 
+/// Bytes taken by the first n characters of a UTF-8 text. A character is
+/// counted by its lead byte; a sequence cut off at the end of the text is left out.
+inline std::size_t ZeichenBytes(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t zeichen = 0; i < s.size() && zeichen < n; ++zeichen) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (laenge > s.size() - i) break;
+    i += laenge;
+  }
+  return i;
+}
+
 template <std::size_t N>
 class KurzText {
  public:
@@ -30,21 +43,8 @@ class KurzText {
 
  private:
   void assign(std::string_view s) {
-    std::size_t i = 0, zeichen = 0;
-    while (i < s.size() && zeichen < N) {
-      std::size_t n = folgeLaenge(static_cast<unsigned char>(s[i]));
-      if (i + n > s.size()) break;  // cut sequence at the end: drop it
-      i += n;
-      ++zeichen;
-    }
-    len_ = i;
-    for (std::size_t k = 0; k < i; ++k) buf_[k] = s[k];
-  }
-  static std::size_t folgeLaenge(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
+    len_ = ZeichenBytes(s, N);
+    for (std::size_t k = 0; k < len_; ++k) buf_[k] = s[k];
   }
 
   std::array<char, 4 * N> buf_{};
