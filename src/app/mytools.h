@@ -1,6 +1,8 @@
 #pragma once
 // Small text utilities and the readers of the configuration file and the
 // user file. Texts are UTF-8; the files are Windows-1252 and decoded on reading.
+// A missing file, one that is no regular file and one that stays unreadable
+// read as empty; nothing is cached, every call reads its files anew.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 /// count spaces; empty for count <= 0.
 std::string Leerzeichen(std::int32_t count);
 /// Decimal digits grouped by three from the right with one space: 1234567 -> "1 234 567".
+/// A negative value gets a "-" before its grouped digits: -1234 -> "-1 234".
 std::string ZahlFormat(std::int32_t value);
 /// The text without any of the (single-byte) characters in set.
 std::string ZeichenLoeschen(std::string_view text, std::string_view set);

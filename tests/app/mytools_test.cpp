@@ -1,0 +1,235 @@
+#include "app/mytools.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(MyTools, LeerzeichenAndZahlFormat) {
+  const std::pair<std::int32_t, std::string_view> leer[] = {
+      {-3, ""}, {0, ""}, {1, " "}, {3, "   "}};
+  for (const auto& [anzahl, text] : leer) EXPECT_EQ(Leerzeichen(anzahl), text) << anzahl;
+
+  const std::pair<std::int32_t, std::string_view> zahlen[] = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1 000"},
+      {100000, "100 000"},
+      {1234567, "1 234 567"},
+      {INT_MAX, "2 147 483 647"},
+      {-5, "-5"},  // negative: a "-" before the grouped digits
+      {-1234, "-1 234"},
+      {INT_MIN, "-2 147 483 648"},
+  };
+  for (const auto& [zahl, text] : zahlen) EXPECT_EQ(ZahlFormat(zahl), text) << zahl;
+}
+
+TEST(MyTools, ZahlBereinigenCleansInItsFourSteps) {
+  // clang-format off
+  const std::pair<std::string_view, std::string_view> faelle[] = {
+      {"+  007,50 ", "7,5"},
+      {"0,0", "0"},
+      {"(12)", "12"},
+      {"+-5", "-5"},
+      {"JA", "JA"},
+      {"+", "+"},
+      {"000", "0"},
+      {"0,5", "0,5"},
+      {"00,50", "0,5"},
+      {"100", "100"},  // trailing zeros only go after a comma
+      {"100,00", "100"},
+      {",0", ""},
+      {"( )", ""},
+      {"1++-2", "1+-2"},  // one pass: the first "+" is passed before it stands before the "-"
+      {"+-+-5", "--5"},
+      {"a+-+-b", "a--b"},
+      {"Schüler ( 7b )", "Schüler7b"},
+  };
+  // clang-format on
+  for (const auto& [text, sauber] : faelle) EXPECT_EQ(ZahlBereinigen(text), sauber) << text;
+}
+
+TEST(MyTools, SmallHelpers) {
+  EXPECT_EQ(Maxi(3, 5), 5);
+  EXPECT_EQ(Maxi(5, -3), 5);
+  EXPECT_EQ(Mini(3, 5), 3);
+  EXPECT_EQ(Mini(5, -3), -3);
+  EXPECT_TRUE(HatKomma("1,5"));
+  EXPECT_FALSE(HatKomma("1.5"));
+  EXPECT_EQ(ZeichenLoeschen("a(b) c)", " ()"), "abc");
+  // First n characters, never splitting one.
+  EXPECT_EQ(ErsteZeichen("Schüler 7b", 4), "Schü");
+  EXPECT_EQ(ErsteZeichen("€uro", 1), "€");
+  EXPECT_EQ(ErsteZeichen("ab", 80), "ab");
+  EXPECT_EQ(ErsteZeichen("ab", 0), "");
+}
+
+// Sets an environment variable for the length of a test and restores it.
+class Umgebung {
+ public:
+  Umgebung(const char* name, const char* wert) : name_(name) {
+    if (const char* alt = std::getenv(name)) alt_ = alt;
+    if (wert)
+      ::setenv(name, wert, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~Umgebung() {
+    if (alt_)
+      ::setenv(name_, alt_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> alt_;
+};
+
+TEST(MyTools, LoginNameReadsLongValuesWhole) {
+  const std::string lang(5000, 'x');
+  {
+    Umgebung u("LOGINNAME", lang.c_str());
+    EXPECT_EQ(LoginName(), lang);
+  }
+  {
+    Umgebung u("LOGINNAME", "");
+    EXPECT_EQ(LoginName(), "");
+  }
+  {
+    Umgebung u("LOGINNAME", nullptr);
+    EXPECT_EQ(LoginName(), "");
+  }
+}
+
+// Each test runs in a fresh temporary folder that is its working directory,
+// as the game finds "tessik.cfg" there.
+class Dateien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "telvarin-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    ordner_ = muster;
+    vorher_ = fs::current_path();
+    fs::current_path(ordner_);
+  }
+  void TearDown() override {
+    fs::current_path(vorher_);
+    fs::remove_all(ordner_);
+  }
+  static void Schreiben(const std::string& name, std::string_view bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  fs::path ordner_, vorher_;
+};
+
+TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
+  struct Fall {
+    std::string text;  // Windows-1252 bytes
+    std::string_view key, wert;
+  };
+  const std::string langeZeile(1 << 20, 'x');
+  std::string muell;
+  for (int i = 1; i < 256; ++i) muell += static_cast<char>(i);
+  const Fall faelle[] = {
+      {"BingoZeit = ja\r\n", "BingoZeit", "ja"},
+      {"bingoZEIT=JA", "BingoZeit", "JA"},
+      {"(Bingo Zeit)=JA\r\n", "BingoZeit", "JA"},
+      {"BingoZeit=+  007,50 \r\n", "BingoZeit", "7,5"},
+      {"BingoZeit= + 007,50\r\n", "BingoZeit", "+007,5"},  // "+" only goes at the start
+      {"BingoZeit==JA=\r\n", "BingoZeit", "=JA="},
+      {"BingoZeit=JA\r\nUserFile=x\r\n", "UserFile", "x"},
+      // A comment starts with ";" at the first character only.
+      {";Schalter=JA\r\n", ";Schalter", ""},
+      {" ;Schalter=JA\r\n", ";Schalter", "JA"},
+      {"=Schalter=JA\r\n", "Schalter", ""},  // an "=" at the first character does not count
+      {"BingoZeit=JA\r\nBingoZeit=\r\n", "BingoZeit", ""},
+      // Without "=", the key is the line without its last character.
+      {"BingoZeit=JA\r\nBingoZeit\r\n", "BingoZeit", "JA"},
+      {"BingoZeit=JA\r\nBingoZeitX\r\n", "BingoZeit", ""},
+      {"X=1\rBingoZeit=JA\rY=2\r", "BingoZeit", "JA"},
+      {"X=1\nBingoZeit=JA\nY=2", "BingoZeit", "JA"},
+      {std::string("BingoZeit=JA\0\r\nBingoZeit=NEIN\r\n", 31), "BingoZeit", "JA"},
+      {"UserFile=Sch\xfcler\x80\x81\x9f.txt", "UserFile", "Schüler€\u0081Ÿ.txt"},
+      {"m\xfcll=3", "MüLL", "3"},  // only the letters a to z are compared without case
+      {"M\xdcLL=3", "MüLL", ""},
+      {langeZeile + "=1\n" + muell + "\nBingoZeit=JA", "BingoZeit", "JA"},
+      {"", "BingoZeit", ""},
+  };
+  for (const Fall& f : faelle) {
+    Schreiben("tessik.cfg", f.text);
+    EXPECT_EQ(CfgWert("tessik.cfg", f.key), f.wert) << f.text.substr(0, 60);
+  }
+  EXPECT_EQ(CfgWert("fehlt.cfg", "BingoZeit"), "");
+}
+
+TEST_F(Dateien, BenutzerNameTakesTheFirstNonEmptyNameOfTheLogin) {
+  struct Fall {
+    std::string cfg, userDatei, user;  // Windows-1252 bytes
+    std::string_view login, name;
+  };
+  const std::string cfg = "UserFile=user.txt\r\n";
+  const Fall faelle[] = {
+      {cfg, "user.txt", "anna\tAnna\r\nmax\tMax Muster\r\n", "max", "Max Muster"},
+      {cfg, "user.txt", "MaX\tMax\r\n", "mAx", "Max"},
+      {cfg, "user.txt", "j\xfcrgen\tJ\xfcrgen\r\n", "JüRGEN", "Jürgen"},
+      {cfg, "user.txt", "s7b\tSch\xfcler 7b\r\n", "S7B", "Schüler 7b"},
+      {cfg, "user.txt", "max\t\r\nmax\tZweiter\r\n", "max", "Zweiter"},
+      {cfg, "user.txt", "max\t   \r\nmax\tZweiter\r\n", "max", ""},  // spaces end the search
+      {cfg, "user.txt", "max\t  Max  \r\n", "max", "  Max"},
+      {cfg, "user.txt", "max \tMax\r\n", "max", ""},  // no cleaning: the space counts
+      {cfg, "user.txt", "max Max\r\nmax\r\n", "max", ""},
+      {cfg, "user.txt", "\tmax\tMax\r\n", "\tmax", "Max"},  // the first character is key
+      {cfg, "user.txt", "max\tMax\tMuster\r\n", "max", "Max\tMuster"},
+      {cfg, "user.txt", "a\tA\rmax\tMax\r", "max", "Max"},
+      {cfg, "user.txt", std::string("max\tMa\0x\r\n", 10), "max", "Ma"},
+      {cfg, "user.txt", "max\tMax\r\n", "moritz", ""},
+      {"UserFile = my users.txt\r\n", "myusers.txt", "max\tMax\r\n", "max", "Max"},
+      {"BingoZeit=JA\r\n", "user.txt", "max\tMax\r\n", "max", ""},
+      {cfg, "anders.txt", "max\tMax\r\n", "max", ""},
+  };
+  for (const Fall& f : faelle) {
+    Schreiben("tessik.cfg", f.cfg);
+    Schreiben(f.userDatei, f.user);
+    EXPECT_EQ(BenutzerName("tessik.cfg", f.login), f.name) << f.cfg << f.user;
+    fs::remove(f.userDatei);
+  }
+}
+
+// A directory or a FIFO in place of a file reads as missing; opening the FIFO
+// must not wait for a writer (the test would hang).
+TEST_F(Dateien, FilesThatAreNoRegularFilesReadAsMissing) {
+  const auto verzeichnis = [](const char* name) { fs::create_directory(name); };
+  const auto fifo = [](const char* name) { ASSERT_EQ(::mkfifo(name, 0600), 0); };
+  for (void (*anlegen)(const char*) : {+verzeichnis, +fifo}) {
+    anlegen("tessik.cfg");
+    EXPECT_EQ(CfgWert("tessik.cfg", "BingoZeit"), "");
+    fs::remove("tessik.cfg");
+    Schreiben("tessik.cfg", "UserFile=user.txt\r\n");
+    anlegen("user.txt");
+    EXPECT_EQ(BenutzerName("tessik.cfg", "max"), "");
+    fs::remove("tessik.cfg");
+    fs::remove("user.txt");
+  }
+}
+
+TEST_F(Dateien, UnreadableFileReadsAsEmpty) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root can read a file without permissions";
+  Schreiben("tessik.cfg", "BingoZeit=JA\r\n");
+  fs::permissions("tessik.cfg", fs::perms::none);
+  EXPECT_EQ(CfgWert("tessik.cfg", "BingoZeit"), "");
+}
+
+}  // namespace
