@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+/// The configuration file, in the working directory.
+inline constexpr const char* kKonfigDatei = "tessik.cfg";
+
 /// count spaces; empty for count <= 0.
 std::string Leerzeichen(std::int32_t count);
 /// Decimal digits grouped by three from the right with one space: 1234567 -> "1 234 567".
