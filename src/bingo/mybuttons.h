@@ -21,3 +21,12 @@ struct MyButton {
   TBrAufgabe Aufgabe;       ///< the task whose answer the cell shows
   TBruchBild Bild;          ///< the picture of the task (picture kinds 120 and 123)
 };
+
+/// Stores place, size, drawing state, open flag and disc colour; answer, task
+/// and picture stay (the task generator fills them).
+void SetzeButton(MyButton& B, std::int32_t X, std::int32_t Y, std::int32_t Breite,
+                 std::int32_t Hoehe, std::int32_t Zustand, bool Frei, TColor Farbe);
+
+/// True when (px, py), in board paint-box coordinates, lies strictly inside the
+/// cell: a point on a frame line is outside.
+bool ImButton(const MyButton& B, std::int32_t px, std::int32_t py);
