@@ -83,6 +83,7 @@ class ZeigerDouble final : public Zeiger {
   std::vector<Punkt> wege;  ///< every position the pointer was set to
   int hand = 0;             ///< HandAn calls not yet undone
   int handJemals = 0;
+  int gezeigt = 0;  ///< Zeigen calls
 
   Punkt Position() override { return pos; }
   void Setzen(std::int32_t x, std::int32_t y) override {
@@ -94,5 +95,5 @@ class ZeigerDouble final : public Zeiger {
     ++handJemals;
   }
   void FormZurueck() override { --hand; }
-  void Zeigen() override {}
+  void Zeigen() override { ++gezeigt; }
 };
