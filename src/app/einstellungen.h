@@ -1,0 +1,62 @@
+#pragma once
+// The settings window: players' names, who plays against whom, the speed of the
+// computer's pointer and the maximum thinking time. Created once at start-up
+// (after the title window has set the names) and shown modally again and again;
+// its fields keep what was typed between showings. Writes Einst.Spieler1,
+// Spieler2, Cursortempo and Bedenkzeit, only on "&Ok".
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+class TEinstell final : public QDialog {
+  Q_OBJECT
+
+ public:
+  /// The game modes, in the order of the SpielArt items.
+  enum Spielart { MenschGegenComputer, MenschGegenMensch, ComputerGegenMensch };
+
+  explicit TEinstell(QWidget* parent = nullptr);
+
+  // Handlers.
+  void FormCreate();      ///< fills the fields from the names the title window set
+  void FormActivate();    ///< asks for a name while a stored name is "Mensch"
+  void SpielArtClick();   ///< the selected game mode changed: refill the name fields
+  void OkButtonClick();   ///< checks and stores the settings, then closes
+  void EscButtonClick();  ///< closes without storing
+
+  /// The selected game mode.
+  Spielart GewaehlteSpielart() const;
+
+  // The controls, by their form names. Owned by the window.
+  QGroupBox* SpielArt;
+  QRadioButton* SpielArtKnopf[3];  ///< the items of SpielArt, indexed by Spielart
+  QGroupBox* NamenBox;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QLineEdit* Edit2;
+  QGroupBox* ZeitBox;
+  QLineEdit* Edit3;
+  QLabel* Label6;
+  QGroupBox* SpeedBox;
+  QSlider* TrackBar1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QPushButton* OkButton;
+  QPushButton* EscButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QButtonGroup* spielArtGruppe;
+  bool aktivierungAngefordert = false;  ///< FormActivate is queued for this showing
+};
