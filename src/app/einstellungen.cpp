@@ -40,9 +40,7 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QPoint pos, QWidget* 
 }
 
 // An editable name field has the window colour; a field locked to "PC" is
-// disabled and has the inactive-caption-text colour. That colour is dark, so a
-// locked field shows its text light rather than in the usual disabled gray,
-// which would be unreadable on it.
+// disabled and has the inactive-caption-text colour.
 void FeldSetzen(QLineEdit* feld, const QString& text, Feldart art) {
   feld->setText(text);
   feld->setEnabled(art == Feldart::Offen);
@@ -51,7 +49,6 @@ void FeldSetzen(QLineEdit* feld, const QString& text, Feldart art) {
   for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(gruppe, QPalette::Base, grund);
   }
-  p.setColor(QPalette::Disabled, QPalette::Text, QFarbe(clBtnFace));
   feld->setPalette(p);
 }
 
