@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/palette.h"
@@ -12,6 +13,9 @@ Flaeche::Flaeche(QWidget& widget, TColor hintergrund)
 }
 
 Flaeche::~Flaeche() { beenden(); }
+
+int Flaeche::Breite() const { return std::max(0, widget_.width()); }
+int Flaeche::Hoehe() const { return std::max(0, widget_.height()); }
 
 qreal Flaeche::pixelVerhaeltnis() const {
   // Whole ratios keep every logical pixel an exact block of device pixels.
@@ -47,7 +51,12 @@ void Flaeche::Loeschen() {
   geaendert();
 }
 
+// A hidden widget gets its resize event only when it is shown; until then its
+// size is taken over here, before every drawing and every read of the image.
+void Flaeche::nachziehen() { GroesseSetzen(widget_.width(), widget_.height()); }
+
 QPainter& Flaeche::painter() {
+  nachziehen();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&bild_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -68,6 +77,7 @@ void Flaeche::beenden() {
 void Flaeche::geaendert() { widget_.update(); }
 
 const QImage& Flaeche::Bild() {
+  nachziehen();
   beenden();
   return bild_;
 }

@@ -22,8 +22,10 @@ class Flaeche {
 
   Canvas& canvas() { return canvas_; }
   TColor Hintergrund() const { return hintergrund_; }
-  int Breite() const { return breite_; }
-  int Hoehe() const { return hoehe_; }
+  /// The logical size: the widget's, also while a resize of a hidden widget
+  /// has not reached it as an event yet.
+  int Breite() const;
+  int Hoehe() const;
 
   /// New logical size: keeps what fits, fills new area with the background.
   void GroesseSetzen(int breite, int hoehe);
@@ -37,6 +39,7 @@ class Flaeche {
  private:
   friend class Canvas;
   QPainter& painter();  ///< opened on first use, closed before the image is read
+  void nachziehen();    ///< brings the image to the widget's current size
   void beenden();
   void geaendert();
   qreal pixelVerhaeltnis() const;

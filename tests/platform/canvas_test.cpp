@@ -161,6 +161,20 @@ TEST(Flaeche, ResizeKeepsWhatFitsAndFillsNewAreaWithBackground) {
   EXPECT_EQ(LogischesPixel(bild, 15, 2), QFarbe(clSilver).rgb());
 }
 
+// A box laid out before its window is shown gets its resize event only at
+// show time; drawing before that must already use the new size.
+TEST(Flaeche, BoxResizedWhileHiddenDrawsAtItsNewSize) {
+  PaintBox box(nullptr, clSilver);
+  box.resize(30, 20);
+  EXPECT_EQ(box.canvas().Width(), 30);
+  EXPECT_EQ(box.canvas().Height(), 20);
+  box.canvas().Brush = {clBlue, PinselArt::Solid};
+  box.canvas().FillRect(0, 0, 30, 20);
+  const QImage& bild = box.flaeche().Bild();
+  EXPECT_EQ(bild.deviceIndependentSize(), QSizeF(30, 20));
+  EXPECT_EQ(LogischesPixel(bild, 29, 19), qRgb(0, 0, 255));
+}
+
 TEST(Palette, SystemColoursAreTheFixedLightOnes) {
   EXPECT_EQ(FarbeAufloesen(clBtnFace), RGB(240, 240, 240));
   EXPECT_EQ(FarbeAufloesen(clRed), RGB(255, 0, 0));
