@@ -1,0 +1,8 @@
+#pragma once
+// The sheets telvarin-sheet renders, one routine each. argumente: the words
+// after the sheet's switch (the output file not included).
+#include <QImage>
+#include <QStringList>
+
+/// Typeset fractions, task lines, every picture kind and the looks of a cell.
+QImage ZeichnungenBlatt(const QStringList& argumente);

@@ -1,0 +1,59 @@
+// telvarin-sheet: renders the game's drawing into one PNG for review,
+// offscreen (no display needed).
+//
+//   telvarin-sheet OUT.png                   typeset fractions, task lines, pictures, cells
+//   telvarin-sheet --MODUS [ARG...] OUT.png  a further sheet from the table kModi
+//
+// A new sheet is one routine (blaetter.h: a QImage from its arguments) and one
+// row of kModi.
+#include <QApplication>
+#include <QImage>
+#include <QStringList>
+#include <cstdio>
+
+#include "blaetter.h"
+
+namespace {
+
+struct Modus {
+  const char* schalter;   ///< "" for the default sheet
+  const char* argumente;  ///< the words after the switch, for the usage text
+  qsizetype anzahl;       ///< how many such words
+  QImage (*zeichnen)(const QStringList& argumente);
+};
+
+const Modus kModi[] = {
+    {"", "", 0, ZeichnungenBlatt},
+};
+
+int gebrauch() {
+  std::fprintf(stderr, "Aufruf:\n");
+  for (const Modus& m : kModi) {
+    std::fprintf(stderr, "  telvarin-sheet %s%s%s%sOUT.png\n", m.schalter, *m.schalter ? " " : "",
+                 m.argumente, *m.argumente ? " " : "");
+  }
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QStringList worte = app.arguments().mid(1);
+  if (worte.isEmpty()) return gebrauch();
+  const QString ausgabe = worte.takeLast();
+  if (ausgabe.startsWith(QLatin1String("--"))) return gebrauch();  // e.g. --help
+  const QString schalter = worte.isEmpty() ? QString() : worte.takeFirst();
+  for (const Modus& m : kModi) {
+    if (schalter != QLatin1String(m.schalter)) continue;
+    if (worte.size() != m.anzahl) return gebrauch();
+    const QImage bild = m.zeichnen(worte);
+    if (!bild.save(ausgabe, "PNG")) {
+      std::fprintf(stderr, "telvarin-sheet: cannot write %s\n", qPrintable(ausgabe));
+      return 1;
+    }
+    return 0;
+  }
+  return gebrauch();
+}

@@ -1,0 +1,164 @@
+// The drawing sheet: typeset fractions, task lines, every picture kind and
+// the looks of a board cell, at the game's largest sizes.
+#include <QStringList>
+
+#include "bingo/mybuttons.h"
+#include "bingo/zeichnebutton.h"
+#include "blaetter.h"
+#include "blatt.h"
+#include "fractions/bilder.h"
+#include "fractions/bruchsatz.h"
+#include "platform/paintbox.h"
+
+namespace {
+
+TBruch bruch(int ganze, int zaehler, int nenner) {
+  TBruch F;
+  BruchSetzen(F, ganze, zaehler, nenner);
+  return F;
+}
+
+// A fresh paint box of the given size, drawn by zeichnen and placed on the sheet.
+template <class Zeichnen>
+void kachel(Blatt& blatt, int breite, int hoehe, const QString& beschriftung, Zeichnen zeichnen) {
+  PaintBox box(nullptr);
+  box.resize(breite, hoehe);
+  zeichnen(box);
+  blatt.Kachel(box, beschriftung);
+}
+
+void brueche(Blatt& blatt) {
+  blatt.Ueberschrift(QStringLiteral("Brüche"));
+  struct Fall {
+    TBruch F;
+    QString name;
+  };
+  const Fall faelle[] = {
+      {bruch(0, 3, 4), "3/4"},       {bruch(0, 11, 12), "11/12"}, {bruch(2, 1, 3), "2 1/3"},
+      {bruch(17, 5, 8), "17 5/8"},   {bruch(5, 0, 0), "5"},       {bruch(0, 1, 100), "1/100"},
+      {bruch(0, 0, 1), "(0, 0, 1)"},
+  };
+  for (Fall f : faelle) {
+    kachel(blatt, 130, 100, f.name, [&f](PaintBox& box) {
+      BruchMessen(f.F, box);
+      BruchZeichnen(f.F, (box.Width() - f.F.Breite) / 2, 50, box, clBtnFace);
+    });
+  }
+}
+
+void aufgaben(Blatt& blatt) {
+  blatt.Ueberschrift(QStringLiteral("Aufgaben"));
+  struct Fall {
+    TBruch links;
+    const char* op;
+    TBruch rechts;
+    TBruch ergebnis;
+    MitErgebnis mit;
+    QString name;
+  };
+  const TBruch leer = bruch(0, 0, 1);
+  const Fall faelle[] = {
+      {bruch(0, 1, 4), "+", bruch(0, 2, 3), bruch(0, 0, 0), MitErgebnis::Nein, "Addition"},
+      {bruch(2, 1, 3), "+", bruch(1, 1, 4), bruch(3, 7, 12), MitErgebnis::Ja,
+       "gemischt, mit Ergebnis"},
+      {leer, "Erweitere mit 3: ", bruch(0, 2, 5), bruch(0, 6, 15), MitErgebnis::Ja, "Erweitern"},
+      {bruch(0, 3, 4), " von ", bruch(20, 0, 1), bruch(15, 0, 1), MitErgebnis::Ja, "Bruchteil"},
+      {leer, "   ", bruch(2, 3, 4), bruch(0, 0, 0), MitErgebnis::Nein, "Umwandeln (leer links)"},
+      {bruch(7, 0, 1), "*", bruch(0, 2, 5), bruch(2, 4, 5), MitErgebnis::Ja, "mal"},
+  };
+  for (const Fall& f : faelle) {
+    kachel(blatt, 520, 90, f.name, [&f](PaintBox& box) {
+      TBrAufgabe T;
+      T.Bruch1 = f.links;
+      T.OpText = f.op;
+      T.Bruch2 = f.rechts;
+      T.RechteSeite = f.ergebnis;
+      AufgabeZeichnen(T, 10, 45, box, clBtnFace, Loeschen::Ja, f.mit);
+    });
+  }
+}
+
+void bilder(Blatt& blatt) {
+  blatt.Ueberschrift(QStringLiteral("Bilder"));
+  struct Fall {
+    int zaehler, nenner;
+    std::uint8_t art;
+    int breite, hoehe;
+  };
+  const Fall faelle[] = {
+      {1, 4, kTorteVerteilt, 221, 190},
+      {2, 5, kTorteVerteilt, 221, 190},
+      {3, 10, kTorteVerteilt, 221, 190},
+      {3, 4, kTorteAmStueck, 221, 190},
+      {5, 8, kTorteAmStueck, 221, 190},
+      {2, 5, kTorteVerteilt, 404, 124},
+      {3, 7, kStreifenVerteilt, 221, 190},
+      {3, 7, kStreifenAmStueck, 221, 190},
+      {5, 9, kStreifenAmStueck, 256, 150},
+      {5, 24, kTafelVerteilt, 221, 190},
+      {17, 24, kTafelAmStueck, 221, 190},
+      {7, 15, kTafelVerteilt, 256, 150},
+      {3, 8, kPizza, 404, 124},
+      {3, 8, kPizza, 256, 190},
+      {5, 12, kPizza, 221, 190},
+  };
+  for (const Fall& f : faelle) {
+    const QString name = QStringLiteral("%1/%2 Art %3 (%4 × %5)")
+                             .arg(f.zaehler)
+                             .arg(f.nenner)
+                             .arg(f.art)
+                             .arg(f.breite)
+                             .arg(f.hoehe);
+    kachel(blatt, f.breite, f.hoehe, name, [&f](PaintBox& box) {
+      TBruchBild bild;
+      BruchSetzen(bild, 0, f.zaehler, f.nenner);
+      bild.Bildart = f.art;
+      BildZeichnen(bild, box);
+    });
+  }
+}
+
+void zellen(Blatt& blatt) {
+  blatt.Ueberschrift(QStringLiteral("Zellen"));
+  constexpr int kZelle = 80;  // cell pitch at the largest size
+  struct Fall {
+    TBruch antwort;
+    std::int32_t zustand;
+    bool frei;
+    TColor farbe;
+  };
+  const Fall faelle[] = {
+      {bruch(0, 5, 12), 1, true, clYellow},  {bruch(3, 1, 2), 1, true, clYellow},
+      {bruch(12, 0, 0), 1, true, clYellow},  {bruch(0, 2, 3), 2, false, clYellow},
+      {bruch(0, 2, 3), 3, false, clLime},    {bruch(1, 7, 9), 4, true, clRed},
+      {bruch(1, 7, 9), 4, false, clBtnFace},
+  };
+  const int anzahl = static_cast<int>(std::size(faelle));
+  kachel(blatt, anzahl * kZelle + 1, kZelle + 1,
+         QStringLiteral("offen, offen, offen, genommen (2), genommen (3), Lösung rot (4), "
+                        "Lösung Knopffarbe (4)"),
+         [&](PaintBox& box) {
+           for (int i = 0; i < anzahl; ++i) {
+             MyButton B;
+             B.X = i * kZelle;
+             B.Breite = B.Hoehe = kZelle - 6;
+             B.Zustand = faelle[i].zustand;
+             B.Frei = faelle[i].frei;
+             B.Farbe = faelle[i].farbe;
+             B.Ergebnis = faelle[i].antwort;
+             BruchMessen(B.Ergebnis, box);
+             ZeichneButton(B, box);
+           }
+         });
+}
+
+}  // namespace
+
+QImage ZeichnungenBlatt(const QStringList& /*argumente*/) {
+  Blatt blatt;
+  brueche(blatt);
+  aufgaben(blatt);
+  bilder(blatt);
+  zellen(blatt);
+  return blatt.Bild();
+}
