@@ -57,6 +57,7 @@ struct TorteFall {
   int zaehler, nenner;
   std::uint8_t art;
   std::vector<Sektor> sektoren;
+  friend void PrintTo(const TorteFall& f, std::ostream* os) { *os << f.name; }
 };
 
 // Share of red pixels inside a sector of the circle around (m, m), leaving out
@@ -134,12 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 kTorteAmStueck,
                                 {{0, 240, Fuellung::Leer}, {240, 360, Fuellung::Voll}}},
                       // More than half shaded: one solid sector whatever the kind asked.
+                      // Nothing shaded is no sector at all, not the whole circle.
+                      TorteFall{"NothingShaded", 0, 4, kTorteAmStueck, {{0, 360, Fuellung::Leer}}},
                       TorteFall{"FiveEighthsSpreadOutBecomesSolid",
                                 5,
                                 8,
                                 kTorteVerteilt,
                                 {{0, 135, Fuellung::Leer}, {135, 360, Fuellung::Voll}}}),
-    [](const ::testing::TestParamInfo<TorteFall>& i) { return std::string(i.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(BildTest, CirclePicturesWhoseDenominatorDoesNotDivide360LeaveTheBoxAlone) {
   for (std::uint8_t art : {kTorteVerteilt, kTorteAmStueck, kPizza}) {
@@ -206,6 +209,7 @@ struct TafelFall {
   int zaehler, nenner;
   std::uint8_t art;
   std::vector<std::string> gefuellt;  ///< one string per row, 'X' for a filled piece
+  friend void PrintTo(const TafelFall& f, std::ostream* os) { *os << f.name; }
 };
 
 class TafelTest : public BildTest, public ::testing::WithParamInterface<TafelFall> {};
@@ -260,20 +264,23 @@ INSTANTIATE_TEST_SUITE_P(Tafeln, TafelTest,
 // --- pizza --------------------------------------------------------------
 
 struct PizzaFall {
+  const char* name;
   int breite, hoehe;
-  int r;  ///< radius: half the square side, made even
+  int r;         ///< radius: half the square side, made even
+  int gegessen;  ///< eighths eaten
+  friend void PrintTo(const PizzaFall& f, std::ostream* os) { *os << f.name; }
 };
 
 class PizzaTest : public BildTest, public ::testing::WithParamInterface<PizzaFall> {};
 
-// 3/8: the three slices clockwise below the 3 o'clock line are eaten (shown in
-// the background colour), the other five show the pizza; the box is not
-// erased outside the picture's square.
+// Z/8: the Z slices clockwise below the 3 o'clock line are eaten (shown in
+// the background colour), the others show the pizza; the box is not erased
+// outside the picture's square.
 TEST_P(PizzaTest, EatenSlicesShowTheBackgroundAndTheRestThePizza) {
   const PizzaFall& f = GetParam();
   box.resize(f.breite, f.hoehe);
   vorherFuellen();
-  zeichnen(3, 8, kPizza);
+  zeichnen(f.gegessen, 8, kPizza);
   const auto punkt = [&](double grad, double anteil) {
     const double a = grad * std::numbers::pi / 180;
     return px(f.r + static_cast<int>(anteil * f.r * std::cos(a)),
@@ -281,7 +288,7 @@ TEST_P(PizzaTest, EatenSlicesShowTheBackgroundAndTheRestThePizza) {
   };
   for (int scheibe = 0; scheibe < 8; ++scheibe) {
     const double mitte = scheibe * 45 + 22.5;
-    const bool gegessen = scheibe >= 5;
+    const bool gegessen = scheibe >= 8 - f.gegessen;
     for (double anteil : {0.35, 0.6, 0.85}) {
       if (gegessen) {
         EXPECT_EQ(punkt(mitte, anteil), C) << "slice at " << mitte << " degrees";
@@ -297,8 +304,10 @@ TEST_P(PizzaTest, EatenSlicesShowTheBackgroundAndTheRestThePizza) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, PizzaTest,
-                         ::testing::Values(PizzaFall{404, 124, 62},  // help window
-                                           PizzaFall{256, 190, 94}   // game window
-                                           ));
+                         ::testing::Values(PizzaFall{"HelpBox", 404, 124, 62, 3},  // help window
+                                           PizzaFall{"GameBox", 256, 190, 94, 3},  // game window
+                                           // Nothing eaten is the whole pizza, not none of it.
+                                           PizzaFall{"NothingEaten", 256, 190, 94, 0}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -139,6 +139,7 @@ struct AufgabeFall {
   TBruch rechts;
   TBruch ergebnis;
   MitErgebnis mit;
+  friend void PrintTo(const AufgabeFall& f, std::ostream* os) { *os << f.name; }
 };
 
 class AufgabeTest : public SatzTest, public ::testing::WithParamInterface<AufgabeFall> {};
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Bruch(0, 11, 4), MitErgebnis::Nein},
                       AufgabeFall{"PartOfWhole", Bruch(0, 3, 4), " von ", Bruch(20, 0, 1),
                                   Bruch(15, 0, 1), MitErgebnis::Ja}),
-    [](const ::testing::TestParamInfo<AufgabeFall>& i) { return std::string(i.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(SatzTest, LoeschenFillsTheWholeBoxWithTheColourFirst) {
   for (Loeschen loeschen : {Loeschen::Nein, Loeschen::Ja}) {
