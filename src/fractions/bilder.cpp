@@ -52,8 +52,9 @@ void torte(Canvas& c, const Kreis& k, Punkt von, Punkt bis) {
   c.Pie(k.x1, k.y1, k.x2, k.y2, von.x, von.y, bis.x, bis.y);
 }
 
-// The N slices one after the other counter-clockwise from 3 o'clock, each
-// drawn with the brush that pinsel(i) sets up for slice i (1-based).
+// anzahl slices of 360/teile degrees, one after the other counter-clockwise
+// from 3 o'clock, each drawn with the brush that pinsel(i) sets up for slice
+// i (1-based).
 template <class Pinselwahl>
 void stuecke(Canvas& c, const Kreis& k, int teile, int anzahl, Pinselwahl pinsel) {
   const double a = bogenmass(360 / teile);
@@ -125,7 +126,7 @@ void BildLoeschen(const TBruchBild& Bild) {
   z.c.LineTo(0, 0);
   z.c.Brush = {z.C, PinselArt::Solid};
   z.c.FillRect(0, 0, z.W, z.H);
-  z.c.Pen.Color = clBlack;
+  z.c.Pen = {clBlack, 1};
 }
 
 void GitterSetzen(TGitter& G, std::int32_t spalten, std::int32_t zeilen, std::int32_t zellBreite,
