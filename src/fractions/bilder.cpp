@@ -91,7 +91,7 @@ void linie(Canvas& c, TColor farbe, int x1, int y1, int x2, int y2) {
   c.LineTo(x2, y2);
 }
 
-void zufallsfarbe(Canvas& c) { c.Brush = {Bildfarben[Zufallsgenerator().R(7)], PinselArt::Solid}; }
+void zufallsfarbe(Canvas& c) { c.Brush = {Bildfarben[Farbzufall().R(7)], PinselArt::Solid}; }
 
 // Loaded once per process; an invalid picture (missing resource) draws nothing.
 QSvgRenderer& pizzaBild() {

@@ -5,7 +5,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/flaeche.h"
 #include "platform/palette.h"
@@ -20,12 +19,6 @@ QString qText(std::string_view text) {
 QFont qSchrift(const Schrift& s) {
   return s.Height >= 0 ? SchriftMitZellHoehe(s.Name, s.Height, s.Bold)
                        : SchriftMitPixelHoehe(s.Name, -s.Height, s.Bold);
-}
-
-// Angle of the ray from the centre through p, counter-clockwise on the screen
-// from 3 o'clock, in degrees.
-double winkel(QPointF mitte, int x, int y) {
-  return std::atan2(-(y - mitte.y()), x - mitte.x()) * 180.0 / std::numbers::pi;
 }
 
 }  // namespace
@@ -49,6 +42,7 @@ void Canvas::stiftUndPinselSetzen(QPainter& p, bool mitStift, bool mitPinsel) {
                       Brush.Style == PinselArt::Cross ? Qt::CrossPattern : Qt::SolidPattern));
   }
   p.setBrushOrigin(0, 0);
+  p.setBackgroundMode(Qt::TransparentMode);
 }
 
 // Pixels of the pen, merged into horizontal runs.
@@ -113,45 +107,155 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
-  if (Brush.Style == PinselArt::Clear) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  QPainter& p = painter();
-  stiftUndPinselSetzen(p, false, true);
-  p.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+  for (int y = y1; y < y2; ++y) pinselZeile(y, x1, x2 - 1);
 }
+
+// One row of the brush from column von to bis: solid, or the cross hatch (a
+// line every 8 pixels both ways, counted from the origin), leaving the rest.
+void Canvas::pinselZeile(int y, int von, int bis) {
+  if (von > bis || Brush.Style == PinselArt::Clear) return;
+  QPainter& p = painter();
+  const QColor farbe = QFarbe(Brush.Color);
+  if (Brush.Style == PinselArt::Solid || (y & 7) == 0) {
+    p.fillRect(QRect(von, y, bis - von + 1, 1), farbe);
+    return;
+  }
+  for (int x = (von + 7) & ~7; x <= bis; x += 8) p.fillRect(QRect(x, y, 1, 1), farbe);
+}
+
+namespace {
+
+// An ellipse in its box (x1, y1)-(x2, y2), right and bottom exclusive, as a
+// span of pixels per row: a pixel belongs to it when its centre lies inside.
+// Ellipse, Pie and Arc of one box share these pixels exactly, so a pie in the
+// background colour wipes precisely what an ellipse drew.
+class Ellipsenraster {
+ public:
+  Ellipsenraster(int x1, int y1, int x2, int y2)
+      : y1_(y1), mx((x1 + x2) / 2.0), my((y1 + y2) / 2.0), rx((x2 - x1) / 2.0), ry((y2 - y1) / 2.0) {
+    for (int y = y1; y < y2 && rx > 0 && ry > 0; ++y) {
+      const double d = (y + 0.5 - my) / ry;
+      if (d * d > 1.0) {
+        spannen_.push_back(kLeer);
+        continue;
+      }
+      const double halb = rx * std::sqrt(1.0 - d * d);
+      spannen_.push_back({static_cast<int>(std::ceil(mx - halb - 0.5)),
+                          static_cast<int>(std::floor(mx + halb - 0.5))});
+    }
+  }
+
+  /// Columns of row y (first > second when the row is empty).
+  std::pair<int, int> Spanne(int y) const {
+    const int i = y - y1_;
+    return i >= 0 && i < static_cast<int>(spannen_.size()) ? spannen_[static_cast<std::size_t>(i)]
+                                                           : kLeer;
+  }
+  /// The inner columns of row y: pixels whose four neighbours all belong to
+  /// the ellipse. The others of the row are its rim.
+  std::pair<int, int> Innen(int y) const {
+    const auto [l, r] = Spanne(y);
+    const auto [lo, ro] = Spanne(y - 1);
+    const auto [lu, ru] = Spanne(y + 1);
+    if (lo > ro || lu > ru) return kLeer;
+    return {std::max({l + 1, lo, lu}), std::min({r - 1, ro, ru})};
+  }
+  /// The rim pixel where the ray from the centre along (vx, vy) leaves the ellipse.
+  QPoint Rand(double vx, double vy) const {
+    const double t = 1.0 / std::hypot(vx / rx, vy / ry);
+    return {static_cast<int>(std::floor(mx + t * vx)), static_cast<int>(std::floor(my + t * vy))};
+  }
+
+ private:
+  static constexpr std::pair<int, int> kLeer{1, 0};
+  int y1_;
+  std::vector<std::pair<int, int>> spannen_;
+
+ public:
+  const double mx, my, rx, ry;  ///< centre and radii
+};
+
+// The sector counter-clockwise on the screen from the ray along s to the ray
+// along e (vectors from the centre, y down); equal rays: the whole turn.
+class Sektor {
+ public:
+  Sektor(double sx, double sy, double ex, double ey) : sx_(sx), sy_(-sy), ex_(ex), ey_(-ey) {
+    const double kreuz = sx_ * ey_ - sy_ * ex_;
+    voll_ = kreuz == 0 && sx_ * ex_ + sy_ * ey_ > 0;
+    schmal_ = kreuz > 0;  // less than half a turn
+  }
+  bool Voll() const { return voll_; }
+  bool Enthaelt(double vx, double vy) const {
+    if (voll_) return true;
+    vy = -vy;
+    const bool nachStart = sx_ * vy - sy_ * vx >= 0;
+    const bool vorEnde = vx * ey_ - vy * ex_ >= 0;
+    return schmal_ ? (nachStart && vorEnde) : (nachStart || vorEnde);
+  }
+
+ private:
+  double sx_, sy_, ex_, ey_;
+  bool voll_ = false;
+  bool schmal_ = false;
+};
+
+}  // namespace
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  QPainter& p = painter();
-  stiftUndPinselSetzen(p, true, true);
-  // An aliased outline of a w x h rectangle covers w + 1 columns: one less
-  // keeps the right and bottom edges exclusive.
-  p.drawEllipse(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-}
-
-void Canvas::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool torte) {
-  const QRectF rahmen(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-  const QPointF mitte = rahmen.center();
-  const double start = winkel(mitte, x3, y3);
-  double spanne = winkel(mitte, x4, y4) - start;
-  while (spanne <= 1e-9) spanne += 360.0;  // equal rays: the whole ellipse
-  const int start16 = static_cast<int>(std::lround(start * 16));
-  const int spanne16 = static_cast<int>(std::lround(spanne * 16));
-  QPainter& p = painter();
-  stiftUndPinselSetzen(p, true, torte);
-  if (torte) {
-    p.drawPie(rahmen, start16, spanne16);
-  } else {
-    p.drawArc(rahmen, start16, spanne16);
-  }
+  kurve(x1, y1, x2, y2, {x2, (y1 + y2) / 2, x2, (y1 + y2) / 2}, Kurvenart::Ellipse);
 }
 
 void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  bogen(x1, y1, x2, y2, x3, y3, x4, y4, true);
+  kurve(x1, y1, x2, y2, {x3, y3, x4, y4}, Kurvenart::Torte);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  bogen(x1, y1, x2, y2, x3, y3, x4, y4, false);
+  kurve(x1, y1, x2, y2, {x3, y3, x4, y4}, Kurvenart::Bogen);
+}
+
+void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, Kurvenart art) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const Ellipsenraster e(x1, y1, x2, y2);
+  const double sx = strahlen[0] - e.mx, sy = strahlen[1] - e.my;
+  const double ex = strahlen[2] - e.mx, ey = strahlen[3] - e.my;
+  const Sektor sektor = art == Kurvenart::Ellipse ? Sektor(1, 0, 1, 0) : Sektor(sx, sy, ex, ey);
+  auto drin = [&](int x, int y) { return sektor.Enthaelt(x + 0.5 - e.mx, y + 0.5 - e.my); };
+  QPainter& p = painter();
+  const QColor stift = QFarbe(Pen.Color);
+  for (int y = y1; y < y2; ++y) {
+    const auto [l, r] = e.Spanne(y);
+    const auto [il, ir] = e.Innen(y);
+    // The inside with the brush (an arc has none), in runs within the sector.
+    if (art != Kurvenart::Bogen) {
+      int von = il;
+      for (int x = il; x <= ir + 1; ++x) {
+        if (x <= ir && drin(x, y)) continue;
+        pinselZeile(y, von, x - 1);
+        von = x + 1;
+      }
+    }
+    // The rim with the pen.
+    for (int x = l; x <= r; ++x) {
+      if (x == il && il <= ir) x = ir + 1;
+      if (x <= r && drin(x, y)) p.fillRect(QRect(x, y, 1, 1), stift);
+    }
+  }
+  // A pie's two radii, from the centre to the rim.
+  if (art == Kurvenart::Torte && !sektor.Voll()) {
+    const Punkt gemerkt = PenPos;
+    const int mx = static_cast<int>(std::floor(e.mx)), my = static_cast<int>(std::floor(e.my));
+    for (const auto& [vx, vy] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
+      if (vx == 0 && vy == 0) continue;
+      const QPoint rand = e.Rand(vx, vy);
+      PenPos = {mx, my};
+      LineTo(rand.x(), rand.y());
+      stiftPunkte({rand});
+    }
+    PenPos = gemerkt;
+  }
 }
 
 void Canvas::Polygon(const std::vector<Punkt>& punkte) {

@@ -5,6 +5,7 @@
 // Drawing goes into a retained image (see flaeche.h), in logical pixels at any
 // device pixel ratio, without antialiasing of shapes.
 #include <QPoint>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,10 @@ class Canvas {
   QPainter& painter();
   void stiftPunkte(const std::vector<QPoint>& punkte);
   void stiftUndPinselSetzen(QPainter& p, bool mitStift, bool mitPinsel);
-  void bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool torte);
+  enum class Kurvenart { Ellipse, Torte, Bogen };
+  /// Ellipse, pie or arc in a box; strahlen: start and end point of the rays.
+  void kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, Kurvenart art);
+  void pinselZeile(int y, int von, int bis);
 
   Flaeche& flaeche_;
 };

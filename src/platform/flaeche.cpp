@@ -7,8 +7,8 @@
 
 #include "platform/palette.h"
 
-Flaeche::Flaeche(QWidget& widget, TColor hintergrund)
-    : widget_(widget), hintergrund_(hintergrund), canvas_(*this) {
+Flaeche::Flaeche(QWidget& widget, TColor hintergrund, Grund grund)
+    : widget_(widget), hintergrund_(hintergrund), grund_(grund), canvas_(*this) {
   GroesseSetzen(widget.width(), widget.height());
 }
 
@@ -32,9 +32,9 @@ void Flaeche::GroesseSetzen(int breite, int hoehe) {
   beenden();
   // At least one pixel, so that drawing into an empty box is harmless.
   QImage neu(std::max(1, static_cast<int>(breite * dpr)), std::max(1, static_cast<int>(hoehe * dpr)),
-             QImage::Format_RGB32);
+             grund_ == Grund::Deckend ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   neu.setDevicePixelRatio(dpr);
-  neu.fill(QFarbe(hintergrund_));
+  grundFuellen(neu);
   if (!bild_.isNull() && !neu.isNull()) {
     QPainter p(&neu);
     p.drawImage(QPointF(0, 0), bild_);
@@ -45,9 +45,17 @@ void Flaeche::GroesseSetzen(int breite, int hoehe) {
   geaendert();
 }
 
+void Flaeche::grundFuellen(QImage& bild) const {
+  if (grund_ == Grund::Deckend) {
+    bild.fill(QFarbe(hintergrund_));
+  } else {
+    bild.fill(Qt::transparent);
+  }
+}
+
 void Flaeche::Loeschen() {
   beenden();
-  bild_.fill(QFarbe(hintergrund_));
+  grundFuellen(bild_);
   geaendert();
 }
 
@@ -86,7 +94,7 @@ void Flaeche::Zeigen(QPaintEvent* event) {
   beenden();
   QPainter p(&widget_);
   const QRect r = event ? event->rect() : widget_.rect();
-  p.fillRect(r, QFarbe(hintergrund_));
+  if (grund_ == Grund::Deckend) p.fillRect(r, QFarbe(hintergrund_));
   p.drawImage(r.topLeft(), bild_, QRectF(QPointF(r.topLeft()) * bild_.devicePixelRatio(),
                                          QSizeF(r.size()) * bild_.devicePixelRatio()));
 }

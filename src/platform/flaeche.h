@@ -12,10 +12,15 @@
 class QWidget;
 class QPaintEvent;
 
+/// What a surface shows where nothing was drawn: its background colour, or
+/// the window beneath it (as a paint box that lies on its window's canvas).
+enum class Grund { Deckend, Durchsichtig };
+
 class Flaeche {
  public:
-  /// widget: where the image is shown; hintergrund: the colour of new area.
-  Flaeche(QWidget& widget, TColor hintergrund);
+  /// widget: where the image is shown; hintergrund: the colour of new area,
+  /// or with Grund::Durchsichtig the colour of the window beneath.
+  Flaeche(QWidget& widget, TColor hintergrund, Grund grund = Grund::Deckend);
   ~Flaeche();
   Flaeche(const Flaeche&) = delete;
   Flaeche& operator=(const Flaeche&) = delete;
@@ -27,9 +32,9 @@ class Flaeche {
   int Breite() const;
   int Hoehe() const;
 
-  /// New logical size: keeps what fits, fills new area with the background.
+  /// New logical size: keeps what fits, new area shows the background.
   void GroesseSetzen(int breite, int hoehe);
-  /// Fills the whole image with the background.
+  /// Shows the background everywhere again.
   void Loeschen();
   /// Copies the image into the widget; call from its paintEvent.
   void Zeigen(QPaintEvent* event);
@@ -42,10 +47,12 @@ class Flaeche {
   void nachziehen();    ///< brings the image to the widget's current size
   void beenden();
   void geaendert();
+  void grundFuellen(QImage& bild) const;
   qreal pixelVerhaeltnis() const;
 
   QWidget& widget_;
   TColor hintergrund_;
+  Grund grund_;
   int breite_ = 0;
   int hoehe_ = 0;
   QImage bild_;

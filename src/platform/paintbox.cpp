@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 
-PaintBox::PaintBox(QWidget* parent, TColor hintergrund)
-    : QWidget(parent), flaeche_(*this, hintergrund) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+PaintBox::PaintBox(QWidget* parent, TColor hintergrund, Grund grund)
+    : QWidget(parent), flaeche_(*this, hintergrund, grund) {
+  setAttribute(Qt::WA_OpaquePaintEvent, grund == Grund::Deckend);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) { flaeche_.Zeigen(event); }

@@ -9,7 +9,9 @@
 
 class PaintBox : public QWidget {
  public:
-  explicit PaintBox(QWidget* parent, TColor hintergrund = clBtnFace);
+  /// hintergrund: the box's background colour; Grund::Durchsichtig lets the
+  /// window's own drawing show where the box drew nothing.
+  explicit PaintBox(QWidget* parent, TColor hintergrund = clBtnFace, Grund grund = Grund::Deckend);
 
   Canvas& canvas() { return flaeche_.canvas(); }
   Flaeche& flaeche() { return flaeche_; }

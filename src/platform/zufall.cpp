@@ -32,3 +32,12 @@ Zufall& Zufallsgenerator() {
   static Zufall z;
   return z;
 }
+
+Zufall& Farbzufall() {
+  static Zufall z = [] {
+    Zufall neu;
+    neu.SeedAusUhrOderUmgebung();
+    return neu;
+  }();
+  return z;
+}

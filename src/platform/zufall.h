@@ -21,5 +21,9 @@ class Zufall {
   std::mt19937 gen_;
 };
 
-/// The process-wide generator.
+/// The process-wide generator of the game's tasks and turns.
 Zufall& Zufallsgenerator();
+/// A second generator for what only looks different (the colour of a bar
+/// picture, drawn anew at every repaint): repaints come at moments that vary
+/// from run to run, and must not shift the tasks of a seeded game.
+Zufall& Farbzufall();

@@ -21,7 +21,7 @@ class BildTest : public ::testing::Test {
  protected:
   BildTest() : box(nullptr) {
     box.resize(221, 190);
-    Zufallsgenerator().Seed(7);
+    Farbzufall().Seed(7);
   }
   TBruchBild zeichnen(int zaehler, int nenner, std::uint8_t art) {
     TBruchBild bild;

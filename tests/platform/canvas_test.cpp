@@ -175,6 +175,22 @@ TEST(Flaeche, BoxResizedWhileHiddenDrawsAtItsNewSize) {
   EXPECT_EQ(LogischesPixel(bild, 29, 19), qRgb(0, 0, 255));
 }
 
+TEST(Flaeche, ATransparentBoxShowsTheWindowBeneathWhereItDrewNothing) {
+  MitFlaeche<QWidget> fenster(nullptr, clBtnFace);
+  fenster.resize(40, 40);
+  PaintBox box(&fenster, clBtnFace, Grund::Durchsichtig);
+  box.setGeometry(10, 10, 20, 20);
+  fenster.canvas().Brush = {clBlue, PinselArt::Solid};
+  fenster.canvas().FillRect(0, 0, 40, 40);
+  box.canvas().Brush = {clRed, PinselArt::Solid};
+  box.canvas().FillRect(0, 0, 5, 5);
+  box.flaeche().Loeschen();
+  box.canvas().FillRect(0, 0, 5, 5);
+  const QImage bild = fenster.grab().toImage();
+  EXPECT_EQ(LogischesPixel(bild, 12, 12), qRgb(255, 0, 0));
+  EXPECT_EQ(LogischesPixel(bild, 25, 25), qRgb(0, 0, 255)) << "the window shows through";
+}
+
 TEST(Palette, SystemColoursAreTheFixedLightOnes) {
   EXPECT_EQ(FarbeAufloesen(clBtnFace), RGB(240, 240, 240));
   EXPECT_EQ(FarbeAufloesen(clRed), RGB(255, 0, 0));

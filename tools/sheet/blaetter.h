@@ -6,3 +6,5 @@
 
 /// Typeset fractions, task lines, every picture kind and the looks of a cell.
 QImage ZeichnungenBlatt(const QStringList& argumente);
+/// The game window of exercise kind argumente[0] in the middle of a seeded game.
+QImage SpielBlatt(const QStringList& argumente);

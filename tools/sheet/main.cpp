@@ -2,6 +2,7 @@
 // offscreen (no display needed).
 //
 //   telvarin-sheet OUT.png                   typeset fractions, task lines, pictures, cells
+//   telvarin-sheet --spiel ART OUT.png       the game window of exercise kind ART, mid-game
 //   telvarin-sheet --MODUS [ARG...] OUT.png  a further sheet from the table kModi
 //
 // A new sheet is one routine (blaetter.h: a QImage from its arguments) and one
@@ -24,6 +25,7 @@ struct Modus {
 
 const Modus kModi[] = {
     {"", "", 0, ZeichnungenBlatt},
+    {"--spiel", "ART", 1, SpielBlatt},
 };
 
 int gebrauch() {

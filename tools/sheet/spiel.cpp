@@ -1,0 +1,47 @@
+// The game window of one exercise kind in the middle of a seeded game:
+// some cells taken on both boards, a task on show, the clock part-wiped.
+#include <QPushButton>
+#include <cstdlib>
+
+#include "bingo/bingospiel.h"
+#include "bingo/spielwerte.h"
+#include "blaetter.h"
+#include "platform/bildschirm.h"
+#include "stille.h"
+
+namespace {
+
+// Presses the first open cell of the board on turn that fits the task, or passes.
+void MenschZieht(TBingoForm& f) {
+  for (const MyButton& z : BrettAmZug().Zellen) {
+    const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
+    if (z.Frei && (v == '=' || v == '~')) {
+      f.PaintBox1MouseDown(Qt::LeftButton, z.X + z.Breite / 2, z.Y + z.Hoehe / 2);
+      return;
+    }
+  }
+  f.PassButtonClick();
+}
+
+}  // namespace
+
+QImage SpielBlatt(const QStringList& argumente) {
+  StilleDienste still;
+  if (qEnvironmentVariableIsEmpty("TELVARIN_SEED")) qputenv("TELVARIN_SEED", "2011");
+  SetzeBildschirmGroesse(QSize(1280, 1024));
+  Einst.Aufgabenart = argumente.value(0).toInt();
+  Einst.Spieler1 = "Anna";
+  Einst.Spieler2 = "PC";
+  Einst.Bedenkzeit = 30;
+  Einst.Cursortempo = 7;
+
+  TBingoForm f;
+  f.setWindowTitle(QStringLiteral("Spiel %1").arg(Einst.Aufgabenart));
+  f.Init();
+  f.show();
+  f.FormActivate();
+  for (int zug = 0; zug < 5 && !Spiel.SpielAus; ++zug) MenschZieht(f);
+  // A third of the thinking time gone.
+  for (int tick = 0; tick < 100 && !Spiel.SpielAus; ++tick) f.Timer1Timer();
+  return f.grab().toImage();
+}

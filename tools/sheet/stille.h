@@ -1,0 +1,42 @@
+#pragma once
+// Quiet platform services for sheets that play part of a game offscreen:
+// every message is confirmed at once, waits take no time, and the pointer
+// stays where it is.
+#include <QPoint>
+
+#include "platform/dialoge.h"
+#include "platform/takt.h"
+#include "platform/zeiger.h"
+
+class StilleDienste final : public Dialoge, public Takt, public Zeiger {
+ public:
+  StilleDienste() {
+    SetzeDialogdienst(this);
+    SetzeTaktgeber(this);
+    SetzeMauszeiger(this);
+  }
+  ~StilleDienste() override {
+    SetzeDialogdienst(nullptr);
+    SetzeTaktgeber(nullptr);
+    SetzeMauszeiger(nullptr);
+  }
+
+  Antwort Meldung(const QString&) override { return Antwort::Ok; }
+  Antwort TypDialog(DialogTyp, const QString&, Knoepfe k, std::optional<QPoint>) override {
+    return k == Knoepfe::JaNein ? Antwort::Ja : Antwort::Ok;
+  }
+  Antwort Nachricht(QWidget*, const QString&, const QString&, Symbol) override { return Antwort::Ok; }
+
+  std::uint32_t Ticks() override { return ticks_; }
+  void Bedienen() override { ticks_ += 16; }
+
+  Punkt Position() override { return pos_; }
+  void Setzen(std::int32_t x, std::int32_t y) override { pos_ = {x, y}; }
+  void HandAn() override {}
+  void FormZurueck() override {}
+  void Zeigen() override {}
+
+ private:
+  std::uint32_t ticks_ = 0;
+  Punkt pos_;
+};
