@@ -8,3 +8,7 @@
 QImage ZeichnungenBlatt(const QStringList& argumente);
 /// The game window of exercise kind argumente[0] in the middle of a seeded game.
 QImage SpielBlatt(const QStringList& argumente);
+/// The help window for the task on show in a seeded game of exercise kind argumente[0].
+QImage HilfeBlatt(const QStringList& argumente);
+/// The same with "&Lösung zeigen" pressed once.
+QImage HilfeLoesungBlatt(const QStringList& argumente);

@@ -1,9 +1,11 @@
 // telvarin-sheet: renders the game's drawing into one PNG for review,
 // offscreen (no display needed).
 //
-//   telvarin-sheet OUT.png                   typeset fractions, task lines, pictures, cells
-//   telvarin-sheet --spiel ART OUT.png       the game window of exercise kind ART, mid-game
-//   telvarin-sheet --MODUS [ARG...] OUT.png  a further sheet from the table kModi
+//   telvarin-sheet OUT.png                      typeset fractions, task lines, pictures, cells
+//   telvarin-sheet --spiel ART OUT.png          the game window of exercise kind ART, mid-game
+//   telvarin-sheet --hilfe ART OUT.png          the help window for the task on show, kind ART
+//   telvarin-sheet --hilfe-loesung ART OUT.png  the same with the solution shown
+//   telvarin-sheet --MODUS [ARG...] OUT.png     a further sheet from the table kModi
 //
 // A new sheet is one routine (blaetter.h: a QImage from its arguments) and one
 // row of kModi.
@@ -26,6 +28,8 @@ struct Modus {
 const Modus kModi[] = {
     {"", "", 0, ZeichnungenBlatt},
     {"--spiel", "ART", 1, SpielBlatt},
+    {"--hilfe", "ART", 1, HilfeBlatt},
+    {"--hilfe-loesung", "ART", 1, HilfeLoesungBlatt},
 };
 
 int gebrauch() {

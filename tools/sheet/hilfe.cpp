@@ -1,0 +1,48 @@
+// The help window as the game's help button opens it: the task on show in
+// a seeded game of one exercise kind, its explanation and example, and on
+// request the solution.
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "bingo/bingospiel.h"
+#include "bingo/spielwerte.h"
+#include "blaetter.h"
+#include "help/hilfe.h"
+#include "platform/bildschirm.h"
+#include "stille.h"
+
+namespace {
+
+enum class Loesung { Nein, Ja };
+
+QImage HilfeZeigen(const QStringList& argumente, Loesung loesung) {
+  StilleDienste still;
+  if (qEnvironmentVariableIsEmpty("TELVARIN_SEED")) qputenv("TELVARIN_SEED", "2011");
+  SetzeBildschirmGroesse(QSize(1280, 1024));
+  Einst.Aufgabenart = argumente.value(0).toInt();
+  Einst.Spieler1 = "Anna";
+  Einst.Spieler2 = "Ben";
+
+  // The game's first turn puts the task of one of Anna's cells on show. Its
+  // activation comes now, before the help window opens over it.
+  TBingoForm spiel;
+  spiel.Init();
+  spiel.show();
+  QCoreApplication::processEvents();
+  if (!Spiel.AufgabeGezeigt) spiel.FormActivate();
+
+  THelpForm hilfe;
+  hilfe.SetzeSpielfenster(&spiel);
+  hilfe.show();
+  QCoreApplication::processEvents();  // the showing starts the window: init and FormPaint
+  if (loesung == Loesung::Ja) hilfe.LoesButton->click();
+  return hilfe.grab().toImage();
+}
+
+}  // namespace
+
+QImage HilfeBlatt(const QStringList& argumente) { return HilfeZeigen(argumente, Loesung::Nein); }
+
+QImage HilfeLoesungBlatt(const QStringList& argumente) {
+  return HilfeZeigen(argumente, Loesung::Ja);
+}
