@@ -59,6 +59,14 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, const QRect& ort, int
   return label;
 }
 
+// A heading label at its designed place; it grows with its text, as the
+// designed labels size themselves to theirs, so no letter is cut off.
+QLabel* Ueberschrift(QWidget* eltern, const QString& text, const QRect& ort) {
+  QLabel* label = Beschriftung(eltern, text, ort, 25, Schnitt::Fett);
+  label->resize(std::max(ort.width(), label->sizeHint().width()), ort.height());
+  return label;
+}
+
 QPushButton* Knopf(QWidget* eltern, const QString& text, const QRect& ort) {
   auto* knopf = new QPushButton(text, eltern);
   knopf->setGeometry(ort);
@@ -174,13 +182,12 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   // that, the client area's top-left is there instead.
   move(192, 116);
 
-  Label1 =
-      Beschriftung(this, QStringLiteral("Deine Aufgabe:"), {20, 13, 180, 29}, 25, Schnitt::Fett);
+  Label1 = Ueberschrift(this, QStringLiteral("Deine Aufgabe:"), {20, 13, 180, 29});
   PaintBox1 = new PaintBox(this, kGrund);
   PaintBox1->setGeometry(221, 13, 404, 124);
   BeispielBox = new PaintBox(this, kGrund);
   BeispielBox->setGeometry(371, 150, 254, 187);
-  Label2 = Beschriftung(this, QStringLiteral("So geht's:"), {7, 109, 116, 29}, 25, Schnitt::Fett);
+  Label2 = Ueberschrift(this, QStringLiteral("So geht's:"), {7, 109, 116, 29});
   // Created after the example box and before the buttons: in front of the
   // box, behind the buttons (moved on activation, it reaches into both).
   Label3 = Beschriftung(this, QStringLiteral("Label3"), {13, 150, 345, 187}, 16, Schnitt::Normal);

@@ -185,6 +185,11 @@ TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
 }
 
 TEST_F(Hilfefenster, Label3IsMovedInFrontOfTheExampleBoxAndBehindTheButtons) {
+  for (QLabel* ueberschrift : {hilfe.Label1, hilfe.Label2}) {
+    EXPECT_GE(ueberschrift->width(),
+              ueberschrift->fontMetrics().horizontalAdvance(ueberschrift->text()))
+        << "the whole heading shows";
+  }
   EXPECT_EQ(hilfe.Label3->text(), QStringLiteral("Label3"));
   EXPECT_EQ(hilfe.Label3->geometry(), QRect(13, 150, 345, 187));
   Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
