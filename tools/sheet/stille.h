@@ -25,7 +25,9 @@ class StilleDienste final : public Dialoge, public Takt, public Zeiger {
   Antwort TypDialog(DialogTyp, const QString&, Knoepfe k, std::optional<QPoint>) override {
     return k == Knoepfe::JaNein ? Antwort::Ja : Antwort::Ok;
   }
-  Antwort Nachricht(QWidget*, const QString&, const QString&, Symbol) override { return Antwort::Ok; }
+  Antwort Nachricht(QWidget*, const QString&, const QString&, Symbol) override {
+    return Antwort::Ok;
+  }
 
   std::uint32_t Ticks() override { return ticks_; }
   void Bedienen() override { ticks_ += 16; }
