@@ -7,9 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
+
+#include "tests/support/umgebung.h"
 
 namespace fs = std::filesystem;
 
@@ -75,28 +75,6 @@ TEST(MyTools, SmallHelpers) {
   EXPECT_EQ(ErsteZeichen("ab", 0), "");
 }
 
-// Sets an environment variable for the length of a test and restores it.
-class Umgebung {
- public:
-  Umgebung(const char* name, const char* wert) : name_(name) {
-    if (const char* alt = std::getenv(name)) alt_ = alt;
-    if (wert)
-      ::setenv(name, wert, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~Umgebung() {
-    if (alt_)
-      ::setenv(name_, alt_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> alt_;
-};
-
 TEST(MyTools, LoginNameReadsLongValuesWhole) {
   const std::string lang(5000, 'x');
   {
@@ -117,22 +95,11 @@ TEST(MyTools, LoginNameReadsLongValuesWhole) {
 // as the game finds "tessik.cfg" there.
 class Dateien : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string muster = (fs::temp_directory_path() / "telvarin-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-    ordner_ = muster;
-    vorher_ = fs::current_path();
-    fs::current_path(ordner_);
-  }
-  void TearDown() override {
-    fs::current_path(vorher_);
-    fs::remove_all(ordner_);
-  }
-  static void Schreiben(const std::string& name, std::string_view bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+  void Schreiben(const std::string& name, std::string_view bytes) const {
+    ordner_.Schreiben(name, bytes);
   }
 
-  fs::path ordner_, vorher_;
+  Arbeitsordner ordner_;
 };
 
 TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
