@@ -1,0 +1,85 @@
+#pragma once
+// The title window: the title picture under the main menu with the exercise
+// catalogue. Each exercise entry starts one bingo game of its kind in the game
+// window (StartIt); the window also shows the program information and practice
+// tips, opens the settings window, ends the program, and stops the game clock
+// whenever the application loses activation. Its creation sets the players'
+// names, the first from the login name.
+#include <QDialog>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QEventLoop;
+class QLabel;
+class TBingoForm;
+class TEinstell;
+
+class TTitelBild final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TTitelBild(QWidget* parent = nullptr);
+
+  /// The game window and the settings window, created after this one.
+  void SetzeFenster(TBingoForm* spiel, TEinstell* einstellungen);
+
+  /// Shows the window modally over everything else of the program (the backdrop)
+  /// and returns when it is closed. Hiding it meanwhile (a game runs) does not
+  /// end the modal showing.
+  void ModalZeigen();
+
+  /// How a dialog is shown modally: exec() unless a test puts something else in.
+  std::function<void(QDialog&)> DialogModal = [](QDialog& dialog) { dialog.exec(); };
+
+  // Handlers.
+  void FormCreate();
+  /// Starts a game of exercise kind kind whose game window carries caption.
+  void StartIt(const QString& caption, std::int32_t kind);
+  void AppDeactivate();
+  void PlusGemischtClick();
+  void MinusGemischtClick();
+  void TortenundTafelnClick();
+  void PizzaClick();
+  void AnteilebestimmenClick();
+  void BruchteilebestimmenClick();
+  void gemischteZahlBruchClick();
+  void BruchgemischteZahlClick();
+  void ErweiternClick();
+  void KuerzenClick();
+  void Plus_gleichnamigClick();
+  void Plus_ungleichnamigeClick();
+  void Plus_gemischteZClick();
+  void Minus_gleichnamiClick();
+  void Minus_ungleichnamigClick();
+  void Minus_gemischteZClick();
+  void BruchMalZahlClick();
+  void ZahlMalBruchClick();
+  void BruchMalBruchClick();
+  void BruchdurchNClick();
+  void NdurchBruchClick();
+  void BruchdurchBruchClick();
+  void InfoClick();
+  void UebenClick();
+  void EinstellungenClick();
+  void Ende1Click();
+
+  // Controls. The menu items are children of the menu bar, found by their names
+  // (Grundlagen1, TortenundTafeln, N6, ..., Ende1).
+  QLabel* Image1;  ///< the title picture at natural size, as large as the screen
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  /// Asks whether results are to be reduced, stores the answer, then starts the game.
+  void MitKuerzfrage(const QString& caption, std::int32_t kind);
+  void MenueAnlegen();
+
+  std::string Anmeldename;  ///< the login name, read once at creation
+  TBingoForm* spiel_ = nullptr;
+  TEinstell* einstellungen_ = nullptr;
+  QEventLoop* modalSchleife_ = nullptr;  ///< the running modal showing, if any
+};
