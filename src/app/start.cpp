@@ -1,0 +1,55 @@
+#include "app/start.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "app/bkg.h"
+#include "app/einstellungen.h"
+#include "app/titelbild.h"
+#include "bingo/bingospiel.h"
+#include "platform/anwendung.h"
+#include "platform/bildschirm.h"
+#include "platform/dialoge.h"
+
+bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
+                    std::optional<std::string> ordner) {
+  if (sperre.Nehmen(programmPfad, std::move(ordner)) != Sperre::LaeuftBereits) return true;
+  Dialogdienst().Meldung(QStringLiteral("Das Programm läuft bereits!"));
+  return false;
+}
+
+int ProgrammStarten(int& argc, char** argv) {
+  // The settings start with their initial values (Einst): Cursortempo 1,
+  // Bedenkzeit 30, everything else zero, empty or false.
+
+  // Only the first argument counts, as given: taken before Qt removes its own options.
+  SetzeErstesArgument(argc > 1 ? argv[1] : "");
+
+  QApplication app(argc, argv);
+  // The guard runs before any window exists and before the application has its
+  // title; the lock is held until the process ends.
+  InstanzSperre sperre;
+  if (!EinzigeInstanz(sperre, ProgrammPfad())) return 0;
+  // The application title: the task bar's name for the program and the caption of
+  // its plain message boxes. Set as the application name, not as a display name,
+  // which the window system would append to every window's caption.
+  QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
+  AnwendungEinrichten(app);
+
+  std::unique_ptr<TBackGr> hintergrund;
+  if (ErstesArgument() == "-bkg") hintergrund = std::make_unique<TBackGr>();
+  TTitelBild titel;
+  TBingoForm spiel;
+  TEinstell einstellungen;
+  titel.SetzeFenster(&spiel, &einstellungen);
+  spiel.SetzeTitelfenster(&titel);
+  QApplication::setWindowIcon(titel.windowIcon());
+
+  if (hintergrund) {
+    hintergrund->TitelfensterModal = [&titel] { titel.ModalZeigen(); };
+    hintergrund->show();
+  } else {
+    titel.show();
+  }
+  return app.exec();
+}
