@@ -7,6 +7,7 @@
 #include "app/einstellungen.h"
 #include "app/titelbild.h"
 #include "bingo/bingospiel.h"
+#include "help/hilfe.h"
 #include "platform/anwendung.h"
 #include "platform/bildschirm.h"
 #include "platform/dialoge.h"
@@ -38,11 +39,16 @@ int ProgrammStarten(int& argc, char** argv) {
 
   std::unique_ptr<TBackGr> hintergrund;
   if (ErstesArgument() == "-bkg") hintergrund = std::make_unique<TBackGr>();
+  // The windows, created once and hidden, in this order: the title window sets the
+  // players' names that the settings window's creation takes into its fields.
   TTitelBild titel;
   TBingoForm spiel;
   TEinstell einstellungen;
+  THelpForm hilfe;
   titel.SetzeFenster(&spiel, &einstellungen);
   spiel.SetzeTitelfenster(&titel);
+  spiel.SetzeHilfefenster(&hilfe);
+  hilfe.SetzeSpielfenster(&spiel);
   QApplication::setWindowIcon(titel.windowIcon());
 
   if (hintergrund) {
