@@ -35,6 +35,8 @@ int ProgrammStarten(int& argc, char** argv) {
   // its plain message boxes. Set as the application name, not as a display name,
   // which the window system would append to every window's caption.
   QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
+  // Lets the desktop match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telvarin"));
   AnwendungEinrichten(app);
 
   std::unique_ptr<TBackGr> hintergrund;
