@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "tests/support/umgebung.h"
+#include "tests/support/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +194,71 @@ TEST_F(Dateien, FilesThatAreNoRegularFilesReadAsMissing) {
     fs::remove("tessik.cfg");
     fs::remove("user.txt");
   }
+}
+
+// 50 MB of random bytes are read whole as text: the lines at its end count,
+// read as configuration file and as user file. The bytes hold no NUL, which
+// would end the text.
+TEST_F(Dateien, FiftyMegabytesOfRandomBytesAreReadWhole) {
+  std::string text(50 << 20, '\0');
+  std::mt19937 zufall(4711);
+  for (std::size_t i = 0; i < text.size(); i += sizeof(std::uint32_t)) {
+    const std::uint32_t r = zufall();
+    std::memcpy(&text[i], &r, sizeof r);
+  }
+  std::replace(text.begin(), text.end(), '\0', '\x01');
+  Schreiben("tessik.cfg", text.append("\r\nBingoZeit=JA\r\nmax\tMax\r\n"));
+  EXPECT_EQ(CfgWert("tessik.cfg", "BingoZeit"), "JA");
+  Schreiben("benutzer.cfg", "UserFile=tessik.cfg\r\n");
+  EXPECT_EQ(BenutzerName("benutzer.cfg", "MAX"), "Max");
+}
+
+// Lines of a megabyte: a key padded with spaces and parentheses, a value with a
+// megabyte of leading zeros, a line of "+-" pairs, a long login and a long name.
+TEST_F(Dateien, LinesOfAMegabyteAreReadAndCleaned) {
+  constexpr std::size_t kMB = 1 << 20;
+  std::string plusMinus;
+  for (std::size_t i = 0; i < kMB / 2; ++i) plusMinus += "+-";
+  Schreiben("tessik.cfg", "(" + std::string(kMB, ' ') + "Bingo Zeit)=+" + std::string(kMB, '0') +
+                              "JA\r\n" + plusMinus + "\r\nUserFile=user.txt\r\n");
+  const std::string login(kMB, 'm');
+  Schreiben("user.txt", "max\t" + std::string(kMB, '\xfc') + "   \r\n" + login + "\tLang\r\n");
+  EXPECT_EQ(CfgWert("tessik.cfg", "BingoZeit"), "JA");
+  std::string ue;
+  for (std::size_t i = 0; i < kMB; ++i) ue += "ü";
+  EXPECT_EQ(BenutzerName("tessik.cfg", "max"), ue);
+  EXPECT_EQ(BenutzerName("tessik.cfg", std::string(kMB, 'M')), "Lang");
+}
+
+// Every byte from 0x80 up, the five the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) too, decodes to valid UTF-8: those five as the C1 control
+// codes of the same number, in the login name as in the display name.
+TEST_F(Dateien, UserFileBytesOfEveryKindDecodeToValidUtf8) {
+  std::string hoch;
+  for (int b = 0x80; b <= 0xFF; ++b) hoch += static_cast<char>(b);
+  Schreiben("tessik.cfg", "UserFile=user.txt\r\n");
+  Schreiben("user.txt", "\x81\x8d\x8f\x90\x9d\tx" + hoch + "\r\n");
+  const std::string name = BenutzerName("tessik.cfg", "\u0081\u008d\u008f\u0090\u009d");
+  EXPECT_TRUE(GueltigesUtf8(name));
+  const auto zeichen = std::count_if(name.begin(), name.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  EXPECT_EQ(zeichen, 1 + 128);
+  EXPECT_TRUE(name.starts_with("x€\u0081‚")) << name;
+  EXPECT_NE(name.find("Œ\u008dŽ\u008f\u0090‘"), std::string::npos) << name;
+  EXPECT_NE(name.find("œ\u009džŸ\u00a0¡"), std::string::npos) << name;
+  EXPECT_TRUE(name.ends_with("þÿ")) << name;
+}
+
+// LOGINNAME of 5 000 characters is read whole and looked up whole: a line with
+// only its first 1 024 characters (a common buffer size) does not match.
+TEST_F(Dateien, ALoginNameOf5000CharactersIsLookedUpWhole) {
+  const std::string login = std::string(4999, 'x') + "Y";
+  Umgebung u("LOGINNAME", login.c_str());
+  Schreiben("tessik.cfg", "UserFile=user.txt\r\n");
+  Schreiben("user.txt",
+            login.substr(0, 1024) + "\tGekuerzt\r\n" + std::string(4999, 'X') + "y\tGanz\r\n");
+  EXPECT_EQ(BenutzerName("tessik.cfg", LoginName()), "Ganz");
 }
 
 TEST_F(Dateien, UnreadableFileReadsAsEmpty) {
