@@ -74,12 +74,14 @@ class EinstellTest : public ::testing::Test {
 
   void Waehlen(Art art) { QTest::mouseClick(fenster->SpielArtKnopf[art], Qt::LeftButton); }
   // Types text over the field's content: key by key where QTest has keys for
-  // it, else as an input method's commit (umlauts, characters beyond 16 bits).
+  // it, else as an input method's commit (umlauts, characters beyond 16 bits),
+  // which is also how a long pasted text arrives at once.
   void Tippen(QLineEdit* feld, const QString& text) {
+    constexpr qsizetype kTastenMax = 200;
     feld->selectAll();
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-    if (ascii) {
+    if (ascii && text.size() <= kTastenMax) {
       QTest::keyClicks(feld, text);
     } else {
       QInputMethodEvent eingabe;
@@ -348,9 +350,11 @@ TEST_F(EinstellTest, GoodThinkingTimeIsStored) {
 }
 
 // Stored names are cut to 80 characters (a surrogate pair is one character and
-// never split); the field keeps showing everything.
+// never split: an emoji at the 80th character stays whole, one at the 81st goes
+// whole), also from 10 000 typed characters; the field keeps showing everything.
 TEST_F(EinstellTest, LongNamesAreStoredCutTo80Characters) {
   const QString noten = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
   struct Fall {
     QString getippt;
     QString gespeichert;
@@ -360,6 +364,9 @@ TEST_F(EinstellTest, LongNamesAreStoredCutTo80Characters) {
       {QString(79, 'y') + noten + "zz", QString(79, 'y') + noten},
       {noten.repeated(100), noten.repeated(80)},
       {QString::fromUtf8("Ä").repeated(81), QString::fromUtf8("Ä").repeated(80)},
+      {QString(10000, 'w'), QString(80, 'w')},
+      {QString(79, 'y') + emoji.repeated(9921), QString(79, 'y') + emoji},
+      {QString(80, 'y') + emoji.repeated(9920), QString(80, 'y')},
   };
   for (const Fall& f : faelle) {
     const auto e = Zeigen([&] {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "bingo/spielwerte.h"
@@ -393,15 +395,92 @@ TEST_F(Spielfenster, TestMakesOnlyPlayerTwoTheComputer) {
   EXPECT_TRUE(f.Timer1->isActive());
 }
 
-TEST_F(Spielfenster, ThinkingTimeOfOneSecondPassesTheTurnOnTheEleventhTick) {
-  Einst.Bedenkzeit = 1;
-  auto f = spiel(110, "Anna", "Ben");
-  EXPECT_DOUBLE_EQ(f->WinkelSchritt, 36.0);
-  for (int i = 0; i < 10; ++i) f->Timer1Timer();
-  EXPECT_TRUE(Spiel.Spieler1AmZug) << "360 degrees are not yet over";
-  f->Timer1Timer();
-  EXPECT_FALSE(Spiel.Spieler1AmZug);
-  EXPECT_DOUBLE_EQ(f->Verstrichen, 0.0) << "the new turn restarts the clock";
+// The thinking time over its whole range: the step is computed in floating point,
+// so the largest time gives a tiny positive step (no 32-bit overflow) and the
+// turn does not pass for a long while; a time of 1 passes it on the 11th tick
+// (ten steps of 36 degrees reach exactly 360, which is not yet over); no time
+// limit draws no disc and never passes the turn.
+TEST_F(Spielfenster, ThinkingTimeOverItsWholeRange) {
+  // With 30, the turn passes on the 301st tick: 1.2 is not exact in binary, and
+  // after 300 steps the sum is just under 360.
+  struct Fall {
+    std::int32_t zeit;
+    int wechselBeiTick;  ///< 0: not within the ticks
+  } const faelle[] = {{1, 11}, {30, 301}, {INT32_MAX, 0}, {0, 0}, {-5, 0}, {INT32_MIN, 0}};
+  constexpr int kTicks = 1000;
+  for (const Fall& fall : faelle) {
+    Spiel = Spielzustand{};
+    Einst.Bedenkzeit = fall.zeit;
+    auto f = spiel(110, "Anna", "Ben");
+    const QPoint mitte(f->AussenBreite() / 2, f->AussenHoehe() - 120);
+    const auto scheibe = [&] {
+      return LogischesPixel(f->flaeche().Bild(), mitte.x() + 10, mitte.y() + 5) ==
+             QFarbe(clBlue).rgb();
+    };
+    if (fall.zeit > 0) {
+      EXPECT_TRUE(std::isfinite(f->WinkelSchritt)) << fall.zeit;
+      EXPECT_GT(f->WinkelSchritt, 0.0) << fall.zeit;
+      EXPECT_DOUBLE_EQ(f->WinkelSchritt, 360.0 / (10.0 * fall.zeit)) << fall.zeit;
+    }
+    EXPECT_EQ(scheibe(), fall.zeit > 0) << fall.zeit;
+
+    int wechsel = 0;
+    for (int tick = 1; tick <= kTicks && wechsel == 0; ++tick) {
+      f->Timer1Timer();
+      if (!Spiel.Spieler1AmZug) wechsel = tick;
+    }
+    EXPECT_EQ(wechsel, fall.wechselBeiTick) << fall.zeit;
+    if (fall.zeit > 0 && wechsel == 0) {
+      const double summe = kTicks * f->WinkelSchritt;
+      EXPECT_NEAR(f->Verstrichen, summe, 1e-12 * summe) << fall.zeit;
+    } else {
+      EXPECT_DOUBLE_EQ(f->Verstrichen, 0.0) << "a new turn restarts the clock, none never runs";
+    }
+    EXPECT_EQ(scheibe(), fall.zeit > 0) << "the disc is not wiped before its time: " << fall.zeit;
+  }
+}
+
+// Names of any length and script are drawn in the band above the boards and
+// nowhere else: very long ones (centred, so their middle shows), right-to-left
+// Arabic, emoji with skin tones and joiners, combining accents.
+TEST_F(Spielfenster, NamesOfAnyLengthAndScriptStayInTheirBand) {
+  auto vorlage = spiel(110, "A", "B");
+  const QImage bezug = vorlage->flaeche().Bild();
+  const int oben = vorlage->PaintBox1->y() * static_cast<int>(bezug.devicePixelRatio());
+  vorlage.reset();
+  const QRect unten(0, oben, bezug.width(), bezug.height() - oben);
+
+  std::string lang2;
+  for (int i = 0; i < 5000; ++i) lang2 += "ä€";
+  const std::pair<std::string, std::string> faelle[] = {
+      {std::string(10000, 'W'), lang2},
+      {"مريم", "عبد الله"},
+      {"Anna \U0001F600\U0001F44D\U0001F3FD",
+       "\U0001F469\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F3F3\uFE0F\u200D"
+       "\U0001F308"},
+      {"Zoe\u0308 Ame\u0301lie", "n\u0303\u0323o\u0302\u0301\u0300"},
+  };
+  // Counts the band's pixels in a colour.
+  const auto imBand = [&](const QImage& bild, TColor farbe) {
+    int n = 0;
+    for (int y = 0; y < oben; ++y) {
+      for (int x = 0; x < bild.width(); ++x) {
+        n += (bild.pixel(x, y) | 0xFF000000u) == QFarbe(farbe).rgb();
+      }
+    }
+    return n;
+  };
+  for (const auto& [name1, name2] : faelle) {
+    Spiel = Spielzustand{};
+    auto f = spiel(110, name1, name2);
+    f->FormPaint();
+    EXPECT_GT(imBand(f->flaeche().Bild(), clYellow), 0) << name1.substr(0, 40);
+    Spiel.Spieler1AmZug = false;
+    f->NamenZeigen();
+    const QImage bild = f->flaeche().Bild();
+    EXPECT_GT(imBand(bild, clLime), 0) << name2.substr(0, 40);
+    EXPECT_TRUE(bild.copy(unten) == bezug.copy(unten)) << name1.substr(0, 40);
+  }
 }
 
 TEST_F(Spielfenster, NoTimeOutWhileAMessageIsUp) {
