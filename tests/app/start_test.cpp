@@ -1,22 +1,16 @@
 // Start-up: the single-instance guard in the process, then the real program
-// started as its own processes on a virtual X display of the test's own
-// (Xvfb), its windows found by their captions with xdotool.
+// started as its own processes in an X session of the test's own.
 #include "app/start.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "tests/support/doubles.h"
+#include "tests/support/xsitzung.h"
 
 namespace {
 
@@ -50,118 +44,27 @@ TEST(EinzigeInstanz, ALockThatCannotBeTakenLetsTheProgramRunSilently) {
 
 // ---------------------------------------------------------------- real processes
 
-// Longest wait for a process or a window; a start takes well under a second,
-// the margin is for a loaded machine.
-constexpr int kWarteMs = 15000;
-
-// Runs a helper program to its end; its standard output, or nothing when it failed.
-QString Ausgabe(const QString& programm, const QStringList& argumente,
-                const QProcessEnvironment& umgebung) {
-  QProcess p;
-  p.setProcessEnvironment(umgebung);
-  p.start(programm, argumente);
-  if (!p.waitForFinished(kWarteMs) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// Waits until bedingung holds, serving nothing else; false after kWarteMs.
-bool WarteBis(const std::function<bool()>& bedingung) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > kWarteMs) return false;
-    QThread::msleep(30);
-  }
-  return true;
-}
-
-class Programmlauf : public ::testing::Test {
+class Programmlauf : public MitXSitzung {
  protected:
+  Programmlauf() : MitXSitzung(QSize(1024, 768), {"Xvfb", "xdotool", "xwininfo"}) {}
   void SetUp() override {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
-        QStandardPaths::findExecutable("xdotool").isEmpty()) {
-      GTEST_SKIP() << "needs Xvfb and xdotool";
-    }
-    ASSERT_TRUE(ordner.isValid());
-    // A display of its own: Xvfb picks a free number and writes it once it accepts
-    // clients. Without -noreset it would reset whenever its last client (one of the
-    // short xdotool runs) goes, and a program connecting just then could hang.
-    xvfb.start("Xvfb",
-               {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(kWarteMs)) {
-      nummer += xvfb.readAllStandardOutput();
-    }
-    ASSERT_TRUE(nummer.contains('\n')) << "Xvfb did not start";
-    umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("DISPLAY", ":" + QString::fromLatin1(nummer.trimmed()));
-    umgebung.insert("QT_QPA_PLATFORM", "xcb");
-    umgebung.remove("WAYLAND_DISPLAY");
-    umgebung.insert("LOGINNAME", "probe");
-    // The locks live in the runtime folder: one of the test's own, so that no other
-    // run of the program on this machine is in the way.
-    umgebung.insert("XDG_RUNTIME_DIR", ordner.path());
-  }
-  void TearDown() override {
-    for (auto& lauf : laeufe) {
-      lauf->kill();
-      lauf->waitForFinished(kWarteMs);
-    }
-    xvfb.terminate();
-    xvfb.waitForFinished(kWarteMs);
+    MitXSitzung::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    X().Anmelden("probe");
   }
 
   QProcess& Starten(const QString& programm = kProgramm, const QStringList& argumente = {}) {
-    auto& p = *laeufe.emplace_back(std::make_unique<QProcess>());
-    p.setProcessEnvironment(umgebung);
-    p.setWorkingDirectory(ordner.path());
-    p.start(programm, argumente);
-    EXPECT_TRUE(p.waitForStarted(kWarteMs));
-    return p;
+    return X().Starten(programm, argumente);
   }
-
-  // The captions of the visible windows of a process.
-  QStringList Fenster(const QProcess& p) const {
-    const QString ids = Ausgabe(
-        "xdotool", {"search", "--onlyvisible", "--pid", QString::number(p.processId())}, umgebung);
-    QStringList namen;
-    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
-      namen << Ausgabe("xdotool", {"getwindowname", id}, umgebung);
-    }
-    namen.sort();
-    return namen;
-  }
-  QString FensterId(const QString& caption) const {
-    return Ausgabe("xdotool", {"search", "--onlyvisible", "--name", "^" + caption + "$"}, umgebung)
-        .section('\n', 0, 0);
-  }
-  // A key typed into the window with that caption.
-  void Taste(const QString& caption, const QString& taste) const {
-    const QString id = FensterId(caption);
-    ASSERT_FALSE(id.isEmpty()) << caption.toStdString();
-    Ausgabe("xdotool", {"windowfocus", "--sync", id}, umgebung);
-    Ausgabe("xdotool", {"key", "--clearmodifiers", taste}, umgebung);
-  }
-  // Waits until the process shows exactly these windows (captions in sorted order).
-  ::testing::AssertionResult FensterWerden(QProcess& p, const QStringList& erwartet) const {
-    QStringList zuletzt;
-    if (WarteBis([&] { return (zuletzt = Fenster(p)) == erwartet; })) {
-      return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "windows: [" << zuletzt.join(" | ").toStdString()
-                                         << "], running: " << (p.state() == QProcess::Running)
-                                         << ", stderr: " << p.readAllStandardError().toStdString();
+  ::testing::AssertionResult FensterWerden(QProcess& p, const QStringList& erwartet) {
+    return X().FensterWerden(p, erwartet);
   }
   static bool Beendet(QProcess& p) {
-    return p.waitForFinished(kWarteMs) && p.exitStatus() == QProcess::NormalExit;
+    return p.waitForFinished(kXWarteMs) && p.exitStatus() == QProcess::NormalExit;
   }
 
   static inline const QString kProgramm = QStringLiteral(TELVARIN_PROGRAMM);
   static inline const QString kTitel = QStringLiteral("Telvarin v1.0 probe");
-  QTemporaryDir ordner;
-  QProcess xvfb;
-  QProcessEnvironment umgebung;
-  std::vector<std::unique_ptr<QProcess>> laeufe;
 };
 
 // The refusal comes before the application has its title: the message box
@@ -171,15 +74,13 @@ TEST_F(Programmlauf, ASecondStartIsRefusedWithAMessageAndExitCode0) {
   ASSERT_TRUE(FensterWerden(erster, QStringList{kTitel}));
 
   QProcess& zweiter = Starten();
-  ASSERT_TRUE(WarteBis([&] { return !Fenster(zweiter).isEmpty(); }));
-  QThread::msleep(200);
-  EXPECT_EQ(Fenster(zweiter), QStringList{"telvarin"});
-  Taste("telvarin", "Return");
+  ASSERT_TRUE(FensterWerden(zweiter, QStringList{"telvarin"}));
+  X().Taste("telvarin", "Return");
   ASSERT_TRUE(Beendet(zweiter));
   EXPECT_EQ(zweiter.exitCode(), 0);
 
   EXPECT_EQ(erster.state(), QProcess::Running);
-  EXPECT_EQ(Fenster(erster), QStringList{kTitel});
+  EXPECT_EQ(X().Captions(erster), QStringList{kTitel});
 }
 
 // The lock goes with the process, however it ends; "&Ende" ends the program
@@ -188,11 +89,11 @@ TEST_F(Programmlauf, AfterTheFirstIsKilledANewStartRunsAndEndeEndsIt) {
   QProcess& erster = Starten();
   ASSERT_TRUE(FensterWerden(erster, QStringList{kTitel}));
   erster.kill();
-  ASSERT_TRUE(erster.waitForFinished(kWarteMs));
+  ASSERT_TRUE(erster.waitForFinished(kXWarteMs));
 
   QProcess& neuer = Starten();
   ASSERT_TRUE(FensterWerden(neuer, QStringList{kTitel}));
-  Taste(kTitel, "alt+e");
+  X().Taste(kTitel, "alt+e");
   ASSERT_TRUE(Beendet(neuer));
   EXPECT_EQ(neuer.exitCode(), 0);
 }
@@ -200,8 +101,8 @@ TEST_F(Programmlauf, AfterTheFirstIsKilledANewStartRunsAndEndeEndsIt) {
 TEST_F(Programmlauf, CopiesInTwoFoldersRunTogether) {
   std::vector<QProcess*> kopien;
   for (const QString unter : {"a", "b"}) {
-    ASSERT_TRUE(QDir(ordner.path()).mkdir(unter));
-    const QString kopie = ordner.path() + "/" + unter + "/telvarin";
+    ASSERT_TRUE(QDir(X().Ordner()).mkdir(unter));
+    const QString kopie = X().Ordner() + "/" + unter + "/telvarin";
     ASSERT_TRUE(QFile::copy(kProgramm, kopie));
     kopien.push_back(&Starten(kopie));
   }
@@ -216,11 +117,10 @@ TEST_F(Programmlauf, CopiesInTwoFoldersRunTogether) {
 TEST_F(Programmlauf, PlainMessagesCarryTheApplicationTitle) {
   QProcess& lauf = Starten();
   ASSERT_TRUE(FensterWerden(lauf, QStringList{kTitel}));
-  const QString klasse = Ausgabe("xprop", {"-id", FensterId(kTitel), "WM_CLASS"}, umgebung);
+  const QString klasse = X().Ausgabe("xprop", {"-id", X().Fenster(kTitel)->id, "WM_CLASS"});
   EXPECT_TRUE(klasse.endsWith("\"Morla-Vi\"")) << klasse.toStdString();
 
-  Taste(kTitel, "alt+g");
-  Taste(kTitel, "t");  // "&Torten und Tafeln"
+  X().Taste(kTitel, "alt+g t");  // "&Torten und Tafeln"
   EXPECT_TRUE(FensterWerden(lauf, {"Einstellungen", "Morla-Vi", kTitel}));
 }
 
@@ -229,11 +129,8 @@ TEST_F(Programmlauf, PlainMessagesCarryTheApplicationTitle) {
 TEST_F(Programmlauf, BackdropWithBkgAndEndeEndsTheProgram) {
   QProcess& lauf = Starten(kProgramm, {"-bkg"});
   ASSERT_TRUE(FensterWerden(lauf, QStringList({"BackGround", kTitel})));
-  const QString geometrie =
-      Ausgabe("xdotool", {"getwindowgeometry", FensterId("BackGround")}, umgebung);
-  EXPECT_TRUE(geometrie.contains("Position: 0,0")) << geometrie.toStdString();
-  EXPECT_TRUE(geometrie.contains("Geometry: 1024x768")) << geometrie.toStdString();
-  Taste(kTitel, "alt+e");
+  EXPECT_EQ(X().Fenster("BackGround")->rechteck, QRect(0, 0, 1024, 768));
+  X().Taste(kTitel, "alt+e");
   ASSERT_TRUE(Beendet(lauf));
   EXPECT_EQ(lauf.exitCode(), 0);
 }
@@ -244,7 +141,7 @@ TEST_F(Programmlauf, OtherFirstArgumentsStartWithoutBackdrop) {
     QProcess& lauf = Starten(kProgramm, argumente);
     EXPECT_TRUE(FensterWerden(lauf, QStringList{kTitel})) << argumente.join(' ').toStdString();
     lauf.kill();
-    lauf.waitForFinished(kWarteMs);
+    lauf.waitForFinished(kXWarteMs);
   }
 }
 
