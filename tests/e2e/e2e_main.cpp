@@ -1,0 +1,11 @@
+// Entry of the end-to-end tests: a core application for QProcess, no display
+// of its own (every test starts one).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

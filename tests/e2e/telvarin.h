@@ -1,0 +1,77 @@
+#pragma once
+// The real program in an X session of its own, and what its end-to-end tests
+// share: starting it as a pupil, choosing exercises, where things are in the
+// game window, and what a screenshot tells about a game.
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "tests/support/xsitzung.h"
+
+constexpr QRgb kGelb = qRgb(255, 255, 0);  ///< discs of player 1, the name on turn
+constexpr QRgb kGruen = qRgb(0, 255, 0);   ///< discs of player 2, the name on turn
+constexpr QRgb kRot = qRgb(255, 0, 0);     ///< the solution after a wrong pass
+
+enum class Brett { Links, Rechts };
+
+/// A cell of a board: column k and row l, 1 to 5.
+struct Feld {
+  int k = 0, l = 0;
+  friend bool operator==(const Feld&, const Feld&) = default;
+};
+
+/// The game window's client area on a 1280 x 1024 screen, as the game lays it
+/// out: boards in a paint box at (16, 45), 80-pixel cells of 74 x 74 pixels,
+/// the right board 450 pixels to the right; the nominal frame (3-pixel border,
+/// 22-pixel caption) that the game counts with for its outer size.
+namespace Spielfeld {
+constexpr int kZelle = 80;
+constexpr QSize kClient(880, 558);
+constexpr QPoint kRahmen(3, 25);  ///< nominal outer corner to client corner
+QRect Zelle(Brett brett, Feld feld);
+QPoint Mitte(Brett brett, Feld feld);
+QRect BeideBretter();
+QRect Bretter(Brett brett);
+QRect Namen(Brett brett);  ///< where the name over a board is drawn
+QRect PassKnopf();         ///< "Ich &passe" / "&Nochmal"
+}  // namespace Spielfeld
+
+class Telvarin : public MitXSitzung {
+ protected:
+  explicit Telvarin(QStringList werkzeuge = {"Xvfb", "xdotool", "xwininfo", "import"})
+      : MitXSitzung(QSize(1280, 1024), std::move(werkzeuge)) {}
+
+  static inline const QString kProgramm = QStringLiteral(TELVARIN_PROGRAMM);
+  static inline const QString kTitel = QStringLiteral("Telvarin v1.0 probe");
+  static inline const QString kBruchInGemischt =
+      QStringLiteral("Brüche in gemischte Zahlen umwandeln");
+
+  /// Starts the program for the login "probe", who is called anzeigename in
+  /// the user file (none: no entry, the player is "Mensch"); waits for the title window.
+  XFenster Starten(const QStringList& argumente = {}, const QString& anzeigename = "Anna");
+  /// Keys typed into the title window once it shows, then the game window with this caption.
+  XFenster Waehlen(const QString& tasten, const QString& caption);
+
+  /// Whether the first player, the human one, is on turn: the name over the left
+  /// board is highlighted yellow, the right one shows no green.
+  bool MenschAmZug(const XFenster& spiel) const;
+  ::testing::AssertionResult WarteBisMenschAmZug(const XFenster& spiel) const;
+  /// Cells of a board whose disc shows (the answer's place on the disc left out).
+  static std::vector<Feld> Scheiben(const QImage& spielfoto, Brett brett, QRgb farbe);
+  /// Pixels of a colour on both boards.
+  static int Farbpunkte(const QImage& spielfoto, QRgb farbe);
+
+  /// The pointer's positions while it moves, until it has rested for ruheMs.
+  std::vector<QPoint> ZeigerWeg(int ruheMs = 400) const;
+
+  /// A wrong pass shows the solution in red: the cell that holds the answer.
+  /// The pass costs the turn; the message is confirmed.
+  std::optional<Feld> LoesungDurchPassen(const XFenster& spiel);
+
+  QProcess* lauf = nullptr;
+};
