@@ -159,14 +159,7 @@ TEST_F(Spiel, HelpWindowFromARunningGameAndBack) {
   // "&Lösung zeigen" writes the answer into the task box beside the task.
   const QRect aufgabenBox(221, 13, 404, 124);
   const auto dunkel = [&] {
-    const QImage foto = X().Foto(hilfe);
-    int n = 0;
-    for (int y = aufgabenBox.top(); y <= aufgabenBox.bottom(); ++y) {
-      for (int x = aufgabenBox.left(); x <= aufgabenBox.right(); ++x) {
-        n += qGray(foto.pixel(x, y)) < 100;
-      }
-    }
-    return n;
+    return ZaehlePunkte(X().Foto(hilfe), aufgabenBox, [](QRgb c) { return qGray(c) < 100; });
   };
   const int vorher = dunkel();
   EXPECT_GT(vorher, 0) << "the task is shown";

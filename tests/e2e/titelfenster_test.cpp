@@ -3,22 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <functional>
 
 #include "tests/e2e/telvarin.h"
 
 namespace {
 
 using Start = Telvarin;
-
-// Pixels in a rectangle for which the test holds.
-int Zaehle(const QImage& bild, const QRect& bereich, const std::function<bool(QRgb)>& test) {
-  int n = 0;
-  for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-    for (int x = bereich.left(); x <= bereich.right(); ++x) n += test(bild.pixel(x, y));
-  }
-  return n;
-}
 
 // The caption ends with the login name, also when there is none (a space is
 // left); the window is centred by the screen size; under the menu bar the
@@ -50,12 +40,12 @@ TEST_F(Start, TitleWindowWithCaptionPictureAndMenuBar) {
     };
     const auto blau = [](QRgb c) { return qBlue(c) > qRed(c) + 30 && qBlue(c) > qGreen(c) + 30; };
     // The menu bar right of "&Ende" is plain button face.
-    EXPECT_EQ(Zaehle(foto, QRect(400, 2, 170, 16), hell), 170 * 16);
+    EXPECT_EQ(ZaehlePunkte(foto, QRect(400, 2, 170, 16), hell), 170 * 16);
     // Black sky above the octahedron, its lit and shaded red faces in the middle, the
     // blue floor below.
-    EXPECT_GT(Zaehle(foto, QRect(0, 25, 580, 60), schwarz), 580 * 60 * 9 / 10);
-    EXPECT_GT(Zaehle(foto, QRect(240, 165, 100, 100), rot), 100 * 100 * 9 / 10);
-    EXPECT_GT(Zaehle(foto, QRect(0, 340, 580, 72), blau), 580 * 72 / 2);
+    EXPECT_GT(ZaehlePunkte(foto, QRect(0, 25, 580, 60), schwarz), 580 * 60 * 9 / 10);
+    EXPECT_GT(ZaehlePunkte(foto, QRect(240, 165, 100, 100), rot), 100 * 100 * 9 / 10);
+    EXPECT_GT(ZaehlePunkte(foto, QRect(0, 340, 580, 72), blau), 580 * 72 / 2);
 
     // alt+g opens "&Grundlagen" right under the menu bar.
     X().Taste(titel, "alt+g");

@@ -63,7 +63,7 @@ QStringList XSitzung::FehlendeWerkzeuge(const QStringList& programme) {
   return fehlt;
 }
 
-XSitzung::XSitzung(QSize bildschirm) : bildschirm_(bildschirm) {
+XSitzung::XSitzung(QSize bildschirm) {
   if (!ordner_.isValid()) {
     fehler_ = "no temporary folder";
     return;
@@ -285,15 +285,18 @@ bool XSitzung::FotoSpeichern(const XFenster& fenster, const QString& datei) cons
   return !bild.isNull() && bild.save(datei, "PNG");
 }
 
-int ZaehleFarbe(const QImage& bild, const QRect& bereich, QRgb farbe) {
+int ZaehlePunkte(const QImage& bild, const QRect& bereich, const std::function<bool(QRgb)>& test) {
   const QRect r = bereich.intersected(bild.rect());
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) {
-      if ((bild.pixel(x, y) & 0xFFFFFFu) == (farbe & 0xFFFFFFu)) ++n;
-    }
+    for (int x = r.left(); x <= r.right(); ++x) n += test(bild.pixel(x, y));
   }
   return n;
+}
+
+int ZaehleFarbe(const QImage& bild, const QRect& bereich, QRgb farbe) {
+  return ZaehlePunkte(bild, bereich,
+                      [farbe](QRgb c) { return (c & 0xFFFFFFu) == (farbe & 0xFFFFFFu); });
 }
 
 void MitXSitzung::SetUp() {

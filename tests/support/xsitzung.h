@@ -51,8 +51,6 @@ class XSitzung {
 
   /// Empty once the display accepts clients; else what went wrong.
   const QString& Fehler() const { return fehler_; }
-  QSize Bildschirm() const { return bildschirm_; }
-  qint64 XvfbPid() const { return xvfb_.processId(); }
 
   /// The working folder of the programs started here.
   QString Ordner() const { return ordner_.path(); }
@@ -112,7 +110,6 @@ class XSitzung {
   XFenster Beschreibung(const QString& id) const;
   std::vector<XFenster> Sichtbare(const QStringList& suche) const;
 
-  QSize bildschirm_;
   QTemporaryDir ordner_;
   QProcess xvfb_;
   QString fehler_;
@@ -129,6 +126,8 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
   *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
 }
 
+/// Number of pixels inside a rectangle of the picture for which the test holds.
+int ZaehlePunkte(const QImage& bild, const QRect& bereich, const std::function<bool(QRgb)>& test);
 /// Number of pixels of exactly this colour inside a rectangle of the picture.
 int ZaehleFarbe(const QImage& bild, const QRect& bereich, QRgb farbe);
 
