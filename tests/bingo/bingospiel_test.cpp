@@ -37,15 +37,17 @@ class Spielfenster : public ::testing::Test {
     ::unsetenv("TELVARIN_SEED");
   }
 
-  // A game of kind art between the two names, shown and with its first task.
-  std::unique_ptr<TBingoForm> spiel(std::int32_t art, std::string s1, std::string s2) {
+  enum class ErsteAufgabe { Nein, Ja };
+  // A game of kind art between the two names, shown, and (by default) with its first task.
+  std::unique_ptr<TBingoForm> spiel(std::int32_t art, std::string s1, std::string s2,
+                                    ErsteAufgabe erste = ErsteAufgabe::Ja) {
     Einst.Aufgabenart = art;
     Einst.Spieler1 = std::move(s1);
     Einst.Spieler2 = std::move(s2);
     auto f = std::make_unique<TBingoForm>();
     f->Init();
     f->show();
-    f->FormActivate();
+    if (erste == ErsteAufgabe::Ja) f->FormActivate();
     return f;
   }
 
@@ -248,12 +250,8 @@ TEST_F(Spielfenster, SameValueInAnotherFormIsARightPressAndARightPass) {
 
 TEST_F(Spielfenster, TheComputerTakesTheFirstFittingCellColumnByColumn) {
   // Picture tasks never come fresh, so the answer on show is one of the board's.
-  Einst.Aufgabenart = 120;
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "PC";
-  TBingoForm f;
-  f.Init();
-  f.show();
+  auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
+  TBingoForm& f = *fenster;
   for (MyButton& z : Spiel.Brett2.Zellen) BruchSetzen(z.Ergebnis, 0, 1, 2);
   BruchSetzen(Spiel.Brett2(1, 1).Ergebnis, 0, 1, 3);
   BruchSetzen(Spiel.Brett2(1, 2).Ergebnis, 0, 2, 4);  // same value, other form
@@ -505,13 +503,8 @@ TEST_F(Spielfenster, TheClockDiscIsDrawnOnlyWithAThinkingTime) {
 
 TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
   Einst.Bedenkzeit = 1;
-  Einst.Aufgabenart = 120;
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "PC";
-  TBingoForm f;
-  f.Init();
-  f.show();
-  f.FormActivate();
+  auto fenster = spiel(120, "Anna", "PC");
+  TBingoForm& f = *fenster;
   int ticks = 0;
   bool gewechselt = false;
   takt.beimBedienen = [&] {
@@ -532,12 +525,8 @@ TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
 }
 
 TEST_F(Spielfenster, PressesDuringTheComputersMoveAreDroppedAndEndeWaitsForIt) {
-  Einst.Aufgabenart = 120;
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "PC";
-  TBingoForm f;
-  f.Init();
-  f.show();
+  auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
+  TBingoForm& f = *fenster;
   bool einmal = false;
   takt.beimBedienen = [&] {
     if (!f.ComputerZieht() || einmal) return;
