@@ -15,6 +15,7 @@
 
 class Flaeche;
 class QPainter;
+class QRect;
 class QSvgRenderer;
 
 enum class PinselArt { Solid, Clear, Cross };  ///< solid fill; no fill; horizontal+vertical hatch
@@ -80,13 +81,17 @@ class Canvas {
   void StretchDraw(QSvgRenderer& bild, int x1, int y1, int x2, int y2);
 
  private:
-  QPainter& painter();
+  /// The painter of the surface; bereich: what is about to be drawn on.
+  QPainter& painter(const QRect& bereich);
+  /// What the pen covers along the run of pixels from a to b (one row or column).
+  QRect stiftLauf(QPoint a, QPoint b) const;
   void stiftPunkte(const std::vector<QPoint>& punkte);
   void stiftUndPinselSetzen(QPainter& p, bool mitStift, bool mitPinsel);
   enum class Kurvenart { Ellipse, Torte, Bogen };
   /// Ellipse, pie or arc in a box; strahlen: start and end point of the rays.
   void kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, Kurvenart art);
-  void pinselZeile(int y, int von, int bis);
+  /// One row of the brush, columns von..bis.
+  void pinselZeile(QPainter& p, int y, int von, int bis);
 
   Flaeche& flaeche_;
 };

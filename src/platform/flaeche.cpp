@@ -31,7 +31,8 @@ void Flaeche::GroesseSetzen(int breite, int hoehe) {
   }
   beenden();
   // At least one pixel, so that drawing into an empty box is harmless.
-  QImage neu(std::max(1, static_cast<int>(breite * dpr)), std::max(1, static_cast<int>(hoehe * dpr)),
+  QImage neu(std::max(1, static_cast<int>(breite * dpr)),
+             std::max(1, static_cast<int>(hoehe * dpr)),
              grund_ == Grund::Deckend ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   neu.setDevicePixelRatio(dpr);
   grundFuellen(neu);
@@ -42,7 +43,7 @@ void Flaeche::GroesseSetzen(int breite, int hoehe) {
   bild_ = std::move(neu);
   breite_ = breite;
   hoehe_ = hoehe;
-  geaendert();
+  allesGeaendert();
 }
 
 void Flaeche::grundFuellen(QImage& bild) const {
@@ -56,14 +57,14 @@ void Flaeche::grundFuellen(QImage& bild) const {
 void Flaeche::Loeschen() {
   beenden();
   grundFuellen(bild_);
-  geaendert();
+  allesGeaendert();
 }
 
 // A hidden widget gets its resize event only when it is shown; until then its
 // size is taken over here, before every drawing and every read of the image.
 void Flaeche::nachziehen() { GroesseSetzen(widget_.width(), widget_.height()); }
 
-QPainter& Flaeche::painter() {
+QPainter& Flaeche::painter(const QRect& bereich) {
   nachziehen();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&bild_);
@@ -71,7 +72,7 @@ QPainter& Flaeche::painter() {
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     painter_->setBackgroundMode(Qt::TransparentMode);
   }
-  geaendert();
+  geaendert(bereich);
   return *painter_;
 }
 
@@ -82,7 +83,18 @@ void Flaeche::beenden() {
   }
 }
 
-void Flaeche::geaendert() { widget_.update(); }
+// Only the changed area is repainted: the clock's tick redraws its disc, not the
+// whole game window with its boards and buttons. Drawings inside an area that is
+// already waiting for its repaint (a board drawn after the box was cleared) add
+// nothing, so a full repaint of many small parts asks Qt once.
+void Flaeche::geaendert(const QRect& bereich) {
+  const QRect r = bereich.normalized() & QRect(0, 0, breite_, hoehe_);
+  if (r.isEmpty() || ausstehend_.contains(r)) return;
+  ausstehend_ |= r;
+  widget_.update(ausstehend_);
+}
+
+void Flaeche::allesGeaendert() { geaendert(QRect(0, 0, breite_, hoehe_)); }
 
 const QImage& Flaeche::Bild() {
   nachziehen();
@@ -92,9 +104,13 @@ const QImage& Flaeche::Bild() {
 
 void Flaeche::Zeigen(QPaintEvent* event) {
   beenden();
+  // Whatever was waiting is painted now (Qt paints a widget's whole waiting
+  // region at once); what is drawn from here on asks for its own repaint.
+  ausstehend_ = QRect();
   QPainter p(&widget_);
   const QRect r = event ? event->rect() : widget_.rect();
   if (grund_ == Grund::Deckend) p.fillRect(r, QFarbe(hintergrund_));
-  p.drawImage(r.topLeft(), bild_, QRectF(QPointF(r.topLeft()) * bild_.devicePixelRatio(),
-                                         QSizeF(r.size()) * bild_.devicePixelRatio()));
+  p.drawImage(r.topLeft(), bild_,
+              QRectF(QPointF(r.topLeft()) * bild_.devicePixelRatio(),
+                     QSizeF(r.size()) * bild_.devicePixelRatio()));
 }

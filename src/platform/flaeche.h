@@ -43,10 +43,14 @@ class Flaeche {
 
  private:
   friend class Canvas;
-  QPainter& painter();  ///< opened on first use, closed before the image is read
-  void nachziehen();    ///< brings the image to the widget's current size
+  /// Opened on first use, closed before the image is read; bereich (logical
+  /// pixels) is what the caller is about to draw on.
+  QPainter& painter(const QRect& bereich);
+  void nachziehen();  ///< brings the image to the widget's current size
   void beenden();
-  void geaendert();
+  /// Has bereich shown anew with the widget's next repaint.
+  void geaendert(const QRect& bereich);
+  void allesGeaendert();
   void grundFuellen(QImage& bild) const;
   qreal pixelVerhaeltnis() const;
 
@@ -56,6 +60,8 @@ class Flaeche {
   int breite_ = 0;
   int hoehe_ = 0;
   QImage bild_;
+  /// What changed since the widget last painted: already asked to be repainted.
+  QRect ausstehend_;
   std::unique_ptr<QPainter> painter_;
   Canvas canvas_;
 };

@@ -11,3 +11,8 @@ QFont SchriftMitZellHoehe(std::string_view name, int zellHoehe, bool fett = fals
 QFont SchriftMitPixelHoehe(std::string_view name, int pixel, bool fett = false);
 /// The font of size punkte points (at 96 dots per inch).
 QFont SchriftMitPunkten(std::string_view name, int punkte, bool fett = false);
+
+/// The advance width of text in a font, in pixels. Remembered per font and
+/// text: measuring shapes the text, which costs as much as drawing it, and the
+/// game measures the same few texts again at every repaint.
+int TextBreite(const QFont& schrift, const QString& text);

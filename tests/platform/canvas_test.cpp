@@ -3,8 +3,15 @@
 // of 2 (ctest runs them once more with QT_SCALE_FACTOR=2).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
+#include <QSvgRenderer>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/canvas.h"
 #include "platform/flaeche.h"
@@ -59,8 +66,8 @@ TEST_F(CanvasTest, LineToLeavesEndPointAndMovesPosition) {
     std::vector<std::pair<int, int>> gesetzt;
   };
   const Fall faelle[] = {
-      {1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},   // horizontal
-      {7, 9, 7, 5, {{7, 9}, {7, 8}, {7, 7}, {7, 6}}},   // vertical, upwards
+      {1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},    // horizontal
+      {7, 9, 7, 5, {{7, 9}, {7, 8}, {7, 7}, {7, 6}}},    // vertical, upwards
       {20, 20, 23, 23, {{20, 20}, {21, 21}, {22, 22}}},  // diagonal
   };
   for (const Fall& f : faelle) {
@@ -69,6 +76,53 @@ TEST_F(CanvasTest, LineToLeavesEndPointAndMovesPosition) {
     EXPECT_EQ(c.PenPos, (Punkt{f.x1, f.y1}));
     for (auto [x, y] : f.gesetzt) EXPECT_EQ(px(x, y), qRgb(0, 0, 0)) << x << "," << y;
     EXPECT_EQ(px(f.x1, f.y1), grund) << "end point " << f.x1 << "," << f.y1;
+  }
+}
+
+// A pen of width d covers a d x d square around every pixel of the one-pixel
+// line, (d-1)/2 pixels up and left of it; in every direction, at every width.
+TEST_F(CanvasTest, WidePenCoversASquareAroundEveryPixelOfTheLine) {
+  struct Fall {
+    const char* name;
+    int x0, y0, x1, y1;
+  };
+  const Fall faelle[] = {
+      {"right", 10, 20, 30, 20}, {"left", 30, 20, 10, 20},     {"down", 20, 10, 20, 30},
+      {"up", 20, 30, 20, 10},    {"diagonal", 10, 10, 30, 30}, {"steep back", 30, 10, 24, 30},
+  };
+  for (int breite : {1, 2, 3}) {
+    for (const Fall& f : faelle) {
+      c.Pen = {clBlack, breite};
+      box.flaeche().Loeschen();
+      c.MoveTo(f.x0, f.y0);
+      c.LineTo(f.x1, f.y1);
+      // The pixels of the one-pixel line (its rule is checked above).
+      PaintBox duenn(nullptr);
+      duenn.resize(120, 80);
+      duenn.canvas().MoveTo(f.x0, f.y0);
+      duenn.canvas().LineTo(f.x1, f.y1);
+      std::vector<QPoint> linie;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          if (LogischesPixel(duenn.flaeche().Bild(), x, y) == qRgb(0, 0, 0))
+            linie.emplace_back(x, y);
+        }
+      }
+      ASSERT_EQ(linie.size(),
+                static_cast<std::size_t>(std::max(std::abs(f.x1 - f.x0), std::abs(f.y1 - f.y0))))
+          << f.name;
+      const int v = (breite - 1) / 2;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          const bool bedeckt = std::any_of(linie.begin(), linie.end(), [&](const QPoint& q) {
+            return x >= q.x() - v && x < q.x() - v + breite && y >= q.y() - v &&
+                   y < q.y() - v + breite;
+          });
+          ASSERT_EQ(px(x, y) == qRgb(0, 0, 0), bedeckt)
+              << f.name << ", width " << breite << ", at " << x << "," << y;
+        }
+      }
+    }
   }
 }
 
@@ -189,6 +243,92 @@ TEST(Flaeche, ATransparentBoxShowsTheWindowBeneathWhereItDrewNothing) {
   const QImage bild = fenster.grab().toImage();
   EXPECT_EQ(LogischesPixel(bild, 12, 12), qRgb(255, 0, 0));
   EXPECT_EQ(LogischesPixel(bild, 25, 25), qRgb(0, 0, 255)) << "the window shows through";
+}
+
+// Records the areas a widget is asked to paint.
+class Malbereiche final : public QObject {
+ public:
+  explicit Malbereiche(QWidget& w) { w.installEventFilter(this); }
+  std::vector<QRect> bereiche;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) bereiche.push_back(static_cast<QPaintEvent*>(e)->rect());
+    return false;
+  }
+};
+
+// Only what was drawn is repainted: the clock's tick must not repaint a whole
+// game window. A second drawing at the same place after that repaint is shown
+// too, and so is whatever was drawn while the window was hidden.
+TEST(Flaeche, ADrawingRepaintsItsAreaOnlyEachTime) {
+  MitFlaeche<QWidget> fenster(nullptr, clBtnFace);
+  fenster.resize(200, 150);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  QCoreApplication::processEvents();
+  Malbereiche gemalt(fenster);
+  Canvas& c = fenster.canvas();
+  for (TColor farbe : {clRed, clBlue}) {
+    gemalt.bereiche.clear();
+    c.Brush = {farbe, PinselArt::Solid};
+    c.Pen.Color = farbe;
+    c.Ellipse(100, 80, 160, 140);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gemalt.bereiche.size(), 1u);
+    EXPECT_EQ(gemalt.bereiche[0], QRect(100, 80, 60, 60));
+    EXPECT_EQ(LogischesPixel(fenster.grab().toImage(), 130, 110), QFarbe(farbe).rgb());
+  }
+  fenster.hide();
+  c.Brush = {clLime, PinselArt::Solid};
+  c.FillRect(0, 0, 10, 10);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  EXPECT_EQ(LogischesPixel(fenster.grab().toImage(), 5, 5), QFarbe(clLime).rgb());
+}
+
+// A vector picture is rendered once per size and reused; pictures of the same
+// size do not mix, and a new picture in place of a destroyed one is its own.
+TEST(Flaeche, VectorPicturesKeepTheirOwnLookAtEverySize) {
+  const auto bild = [](const char* farbe) {
+    return std::make_unique<QSvgRenderer>(
+        QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                   "<rect width='10' height='10' fill='") +
+        farbe + "'/></svg>");
+  };
+  PaintBox box(nullptr, clSilver);
+  box.resize(120, 40);
+  Canvas& c = box.canvas();
+  auto rot = bild("red");
+  auto blau = bild("blue");
+  c.StretchDraw(*rot, 0, 0, 20, 20);
+  c.StretchDraw(*blau, 20, 0, 40, 20);
+  c.StretchDraw(*rot, 40, 0, 70, 30);  // a second size of the first
+  const auto px = [&](int x, int y) { return LogischesPixel(box.flaeche().Bild(), x, y); };
+  EXPECT_EQ(px(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(px(30, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(px(69, 29), qRgb(255, 0, 0)) << "drawn at its own size";
+  EXPECT_EQ(px(70, 29), QFarbe(clSilver).rgb());
+  rot.reset();
+  auto gruen = bild("lime");
+  c.StretchDraw(*gruen, 80, 0, 100, 20);
+  EXPECT_EQ(px(90, 10), qRgb(0, 255, 0));
+}
+
+// Widths are remembered per font and text: the same text in another size or
+// weight has its own width, and every answer is the measured one.
+TEST(Schrift, RememberedTextWidthsAreThoseOfTheirFont) {
+  const QString texte[] = {"1", "12", "144", "Erweitere mit 2:", "Bärbel"};
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const QFont& f :
+         {SchriftMitZellHoehe("Arial", 22), SchriftMitZellHoehe("Arial", 38),
+          SchriftMitZellHoehe("Arial", 22, true), SchriftMitPunkten("MS Sans Serif", 14)}) {
+      for (const QString& t : texte) {
+        EXPECT_EQ(TextBreite(f, t), QFontMetrics(f).horizontalAdvance(t))
+            << t.toStdString() << " at " << f.pixelSize() << " px, run " << runde;
+      }
+    }
+  }
+  EXPECT_GT(TextBreite(SchriftMitZellHoehe("Arial", 38), "144"),
+            TextBreite(SchriftMitZellHoehe("Arial", 22), "144"));
 }
 
 TEST(Palette, SystemColoursAreTheFixedLightOnes) {
