@@ -1,0 +1,407 @@
+#!/usr/bin/env bash
+# Measures Telvarin's speed and memory and writes the figures into the
+# performance page, between its two figure markers (the text around them stays).
+#
+#   bench/messen.sh BUILD_DIR [PAGE]      PAGE defaults to docs/performance.md
+#   LAEUFE=n                              runs per figure (default 5, at least 5 for the page)
+#
+# Whole-process figures come from the real program on a virtual X display of
+# its own (Xvfb, 1280 x 1024, so game cells are 80 pixels), driven with xdotool.
+# Each is measured next to the same figure of bench/referenz-fenster (a bare Qt
+# main window with one menu, built in the same build), in alternating runs, so
+# both see the same machine load. A first round warms the caches and is not
+# counted. The rest are Google Benchmark programs of the same build.
+#
+# Tools: Xvfb, xdotool, xev (map events), /proc, awk. Every figure is the median
+# of the runs, with the smallest and largest run.
+set -euo pipefail
+
+build=${1:?usage: bench/messen.sh BUILD_DIR [PAGE]}
+seite=${2:-docs/performance.md}
+laeufe=${LAEUFE:-5}
+telvarin=$build/src/telvarin
+referenz=$build/bench/referenz-fenster
+for p in "$telvarin" "$referenz" "$build/bench/spiel_bench" "$build/bench/core_bench"; do
+  [[ -x $p ]] || { echo "messen: $p is missing; build first" >&2; exit 1; }
+done
+for t in Xvfb xdotool xev awk; do
+  command -v "$t" >/dev/null || { echo "messen: $t is missing" >&2; exit 1; }
+done
+telvarin=$(realpath "$telvarin")
+referenz=$(realpath "$referenz")
+build=$(realpath "$build")
+
+say() { printf 'messen: %s\n' "$*" >&2; }
+
+arbeit=$(mktemp -d)
+xvfb_pid='' xev_pid='' leser_pid='' lauf_pid=''
+aufraeumen() {
+  local p
+  for p in "$lauf_pid" "$leser_pid" "$xev_pid" "$xvfb_pid"; do
+    if [[ -n $p ]]; then kill "$p" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# ---------------------------------------------------------------- the display
+
+# A display number of its own: Xvfb writes it once it accepts clients. Without
+# -noreset it would reset whenever its last short-lived client (xdotool) leaves.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+  3>"$arbeit/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $arbeit/display ]] && break
+  sleep 0.1
+done
+[[ -s $arbeit/display ]] || { say "Xvfb did not start"; exit 1; }
+DISPLAY=:$(head -n 1 "$arbeit/display")
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+# The program's lock lives in the runtime folder: one of our own.
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A named pupil (no settings window before a game) and reproducible games.
+export LOGINNAME=bench TELVARIN_SEED=4711
+mkdir "$arbeit/wd"
+printf 'UserFile=schueler.txt\r\n' >"$arbeit/wd/tessik.cfg"
+printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
+
+# Every mapping of a top-level window, as "seconds window-id", stamped the moment
+# the server reports it: no polling loop competes with the program that starts.
+maps=$arbeit/maps
+: >"$maps"
+mkfifo "$arbeit/xev"
+xev -root -event substructure >"$arbeit/xev" 2>/dev/null &
+xev_pid=$!
+while IFS= read -r zeile; do
+  [[ $zeile == MapNotify* ]] || continue
+  zeit=$EPOCHREALTIME
+  IFS= read -r zeile || break
+  id=${zeile#*window 0x}
+  printf '%s %d\n' "$zeit" "$((16#${id%%,*}))" >>"$maps"
+done <"$arbeit/xev" &
+leser_pid=$!
+sleep 0.5
+
+# ---------------------------------------------------------------- helpers
+
+# Prints the time at which a window called $1 was mapped after the time $2
+# (waits up to 30 s; fails when none appears).
+abgebildet() {
+  local name=$1 nach=$2 geprueft=0 i zeilen t id
+  for ((i = 0; i < 3000; i++)); do
+    mapfile -t zeilen <"$maps"
+    while ((geprueft < ${#zeilen[@]})); do
+      read -r t id <<<"${zeilen[geprueft]}"
+      geprueft=$((geprueft + 1))
+      awk -v a="$t" -v b="$nach" 'BEGIN { exit !(a > b) }' || continue
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$name" ]]; then
+        printf '%s\n' "$t"
+        return 0
+      fi
+    done
+    sleep 0.01
+  done
+  say "no window \"$name\" appeared"
+  return 1
+}
+
+# Number of windows mapped so far.
+abbildungen() { wc -l <"$maps"; }
+
+# CPU time of a process so far (user + system), in clock ticks.
+ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+tick_hz=$(getconf CLK_TCK)
+
+# Per cent of one core that process $1 used from (ticks $2, time $3) to now.
+prozent_seit() {
+  local jetzt=$EPOCHREALTIME t
+  t=$(ticks "$1")
+  awk -v d="$((t - $2))" -v hz="$tick_hz" -v s="$3" -v e="$jetzt" \
+    'BEGIN { printf "%.2f\n", 100 * d / hz / (e - s) }'
+}
+
+# Resident memory of a process in MiB.
+rss_mib() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
+
+# Starts a program in the working folder; sets lauf_pid and lauf_start.
+starten() {
+  lauf_start=$EPOCHREALTIME
+  (cd "$arbeit/wd" && exec "$@" >/dev/null 2>&1) &
+  lauf_pid=$!
+}
+beenden() {
+  kill "$lauf_pid" 2>/dev/null || true
+  wait "$lauf_pid" 2>/dev/null || true
+  lauf_pid=''
+}
+
+# Types keys into the window called $1.
+tasten() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  xdotool windowfocus --sync "$id"
+  shift
+  local k
+  for k in "$@"; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.3
+  done
+}
+
+# The measurements of one process start: the time from fork to the mapped window
+# (ms), the resident memory 2 s later, then the CPU while it idles for 10 s.
+# Appends to the arrays named <prefix>_start, <prefix>_rss, <prefix>_leer.
+start_messen() {
+  local praefix=$1 titel=$2
+  shift 2
+  starten "$@"
+  local sichtbar t0 s0
+  sichtbar=$(abgebildet "$titel" "$lauf_start")
+  local -n starts=${praefix}_start rss=${praefix}_rss leer=${praefix}_leer
+  starts+=("$(awk -v a="$lauf_start" -v b="$sichtbar" 'BEGIN { printf "%.1f\n", 1000 * (b - a) }')")
+  sleep 2
+  rss+=("$(rss_mib "$lauf_pid")")
+  t0=$(ticks "$lauf_pid")
+  s0=$EPOCHREALTIME
+  sleep 10
+  leer+=("$(prozent_seit "$lauf_pid" "$t0" "$s0")")
+}
+
+ref_start=() ref_rss=() ref_leer=()
+tel_start=() tel_rss=() tel_leer=()
+tel_mensch=() tel_dauer=() tel_dauer_s=()
+titel="Telvarin v1.0 $LOGINNAME"
+spielname="Erweitern"  # Grundlagen -> Erweitern: no question before the game
+
+# One round: the reference, the program idling and waiting for a person in a
+# game, and a game of two computers ("dauer").
+runde() {
+  start_messen ref Referenzfenster "$referenz"
+  beenden
+
+  start_messen tel "$titel" "$telvarin"
+  local n t0 s0
+  n=$EPOCHREALTIME
+  tasten "$titel" alt+g e
+  abgebildet "$spielname" "$n" >/dev/null
+  # Player 1 (a person) is on turn; the clock wipes its disc for 30 s.
+  sleep 1
+  t0=$(ticks "$lauf_pid")
+  s0=$EPOCHREALTIME
+  sleep 10
+  tel_mensch+=("$(prozent_seit "$lauf_pid" "$t0" "$s0")")
+  beenden
+
+  # Two computers play at Cursortempo 9 until one wins; the measurement ends at
+  # the last sample before the win message (a new window) appears, at most 10 s.
+  starten "$telvarin" dauer
+  abgebildet "$titel" "$lauf_start" >/dev/null
+  sleep 1
+  n=$EPOCHREALTIME
+  tasten "$titel" alt+g e
+  abgebildet "$spielname" "$n" >/dev/null
+  sleep 0.5
+  local vorher t s t1 s1
+  vorher=$(abbildungen)
+  t0=$(ticks "$lauf_pid")
+  s0=$EPOCHREALTIME
+  t1=$t0 s1=$s0
+  while awk -v a="$EPOCHREALTIME" -v b="$s0" 'BEGIN { exit !(a - b < 10) }'; do
+    sleep 0.25
+    t=$(ticks "$lauf_pid")
+    s=$EPOCHREALTIME
+    (($(abbildungen) == vorher)) || break
+    t1=$t s1=$s
+  done
+  tel_dauer+=("$(awk -v d="$((t1 - t0))" -v hz="$tick_hz" -v a="$s0" -v b="$s1" \
+    'BEGIN { printf "%.2f\n", 100 * d / hz / (b - a) }')")
+  tel_dauer_s+=("$(awk -v a="$s0" -v b="$s1" 'BEGIN { printf "%.1f\n", b - a }')")
+  beenden
+}
+
+# "median min max" of the numbers given.
+kennzahlen() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf "%.17g %.17g %.17g\n", m, v[1], v[NR] }'
+}
+# A table cell "median (min–max)" from "median min max", each in the printf format $1.
+spanne() { awk -v f="$1" -v m="$2" -v a="$3" -v b="$4" 'BEGIN { printf f " (" f "–" f ")", m, a, b }'; }
+# The same for a list of numbers.
+zelle() {
+  local format=$1
+  shift
+  # shellcheck disable=SC2046  # three numbers
+  spanne "$format" $(kennzahlen "$@")
+}
+median() { kennzahlen "$@" | awk '{ print $1 }'; }
+# "met" when $1 $2 $3 holds ($2 is < or <=), else "**missed**".
+urteil() {
+  awk -v a="$1" -v op="$2" -v b="$3" \
+    'BEGIN { ok = op == "<" ? a < b : a <= b; print (ok ? "met" : "**missed**") }'
+}
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f\n", a / b }'; }
+lastmittel() { awk '{ print $1, $2, $3 }' /proc/loadavg; }
+
+# ---------------------------------------------------------------- benchmarks
+
+# Runs a benchmark program with repetitions; writes its CSV to $1.
+benchmark_csv() {
+  local aus=$1
+  shift
+  "$@" --benchmark_repetitions="$laeufe" --benchmark_out="$aus" --benchmark_out_format=csv \
+    >/dev/null 2>"$arbeit/bench.err" || { cat "$arbeit/bench.err" >&2; return 1; }
+}
+
+# From a benchmark CSV: per benchmark (runs, not aggregates) "name median min max"
+# of the column $2 (e.g. real_time or a counter), in the order of the file.
+csv_kennzahlen() {
+  awk -F, -v spalte="$2" '
+    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); if (h == spalte) s = i }; next }
+    s && /^"/ {
+      n = $1; gsub(/"/, "", n)
+      if (n ~ /_(mean|median|stddev|cv)$/) next
+      if (!(n in zahl)) reihe[++namen] = n
+      w[n, ++zahl[n]] = $s + 0
+    }
+    END {
+      for (k = 1; k <= namen; k++) {
+        n = reihe[k]; c = zahl[n]
+        for (i = 1; i <= c; i++) v[i] = w[n, i]
+        for (i = 2; i <= c; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
+        m = c % 2 ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2
+        printf "%s %.17g %.17g %.17g\n", n, m, v[1], v[c]
+      }
+    }' "$1"
+}
+
+# ---------------------------------------------------------------- the run
+
+last_anfang=$(lastmittel)
+say "display $DISPLAY; $((laeufe + 1)) rounds of whole-process figures (the first warms up), about 50 s each"
+for ((r = 0; r <= laeufe; r++)); do
+  runde
+  if ((r == 0)); then
+    ref_start=() ref_rss=() ref_leer=() tel_start=() tel_rss=() tel_leer=()
+    tel_mensch=() tel_dauer=() tel_dauer_s=()
+  fi
+  say "round $r done"
+done
+last_mitte=$(lastmittel)
+
+say "game window repaint and set-up (offscreen)"
+QT_QPA_PLATFORM=offscreen benchmark_csv "$arbeit/paint.csv" "$build/bench/spiel_bench" \
+  --benchmark_filter='^(FormPaint|Init)/'
+say "pointer glide (on the display, $laeufe x 40 s)"
+benchmark_csv "$arbeit/gleiten.csv" "$build/bench/spiel_bench" --benchmark_filter='^Gleiten/'
+say "board fills of the generator"
+benchmark_csv "$arbeit/fuellen.csv" "$build/bench/core_bench" \
+  --benchmark_filter='^BeideBretterFuellen/'
+last_ende=$(lastmittel)
+
+# ---------------------------------------------------------------- the page
+
+zahlen=$arbeit/zahlen.md
+{
+  echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') with \`./dev bench\` (Release build). Every figure is"
+  echo "the median of $laeufe runs, with the smallest and the largest run in brackets."
+  echo
+  echo "Machine: $(nproc) cores ($(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)),"
+  echo "$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory, Linux $(uname -r),"
+  echo "Qt $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo '?'). Load average (1, 5, 15 min):"
+  echo "$last_anfang at the start, $last_mitte after the process figures, $last_ende at the end."
+  echo
+  echo "### Whole process: the real program on Xvfb, next to the reference window"
+  echo
+  echo "| figure | Telvarin | reference window | ratio of medians | target | |"
+  echo "|---|---|---|---|---|---|"
+  q=$(quotient "$(median "${tel_start[@]}")" "$(median "${ref_start[@]}")")
+  echo "| start to the title window mapped, ms | $(zelle %.0f "${tel_start[@]}") |" \
+    "$(zelle %.0f "${ref_start[@]}") | $q | ≤ 1.2 | $(urteil "$q" "<=" 1.2) |"
+  q=$(quotient "$(median "${tel_rss[@]}")" "$(median "${ref_rss[@]}")")
+  echo "| resident memory 2 s later, MiB | $(zelle %.1f "${tel_rss[@]}") |" \
+    "$(zelle %.1f "${ref_rss[@]}") | $q | ≤ 1.3 | $(urteil "$q" "<=" 1.3) |"
+  echo "| CPU idle in the title window, % of a core over 10 s | $(zelle %.2f "${tel_leer[@]}") |" \
+    "$(zelle %.2f "${ref_leer[@]}") | | < 1 % | $(urteil "$(median "${tel_leer[@]}")" "<" 1) |"
+  echo "| CPU in a game waiting for a person, % of a core over 10 s |" \
+    "$(zelle %.2f "${tel_mensch[@]}") | | | < 1 % | $(urteil "$(median "${tel_mensch[@]}")" "<" 1) |"
+  echo "| CPU while two computers play (\`dauer\`, Cursortempo 9), % of a core |" \
+    "$(zelle %.2f "${tel_dauer[@]}") | | | < 5 % | $(urteil "$(median "${tel_dauer[@]}")" "<" 5) |"
+  echo
+  echo "The \`dauer\` figure covers $(zelle %.1f "${tel_dauer_s[@]}") s of play per run (to the last"
+  echo "sample before the win message)."
+  echo
+  echo "### Pointer glide: \`spiel_bench\` on the display, at the glide's pace of one 16-ms tick a step"
+  echo
+  echo "| what runs | CPU, % of a core | ratio to bare sleeps | target | |"
+  echo "|---|---|---|---|---|"
+  csv_kennzahlen "$arbeit/gleiten.csv" Kern >"$arbeit/gleiten.txt"
+  schlaf=$(awk '/^Gleiten\/lauf:0\// { print $2 }' "$arbeit/gleiten.txt")
+  while read -r name m a b; do
+    ziel="" ok=""
+    case $name in
+      Gleiten/lauf:0/*) was="bare sleeps of one tick (the yardstick)" ;;
+      Gleiten/lauf:1/*) was="\`Warte(1)\` a tick, the pointer still" ;;
+      Gleiten/lauf:2/*) was="a glide of 1000 px at Cursortempo 1, alone" ;;
+      *) was="the same glide over a game window whose clock ticks" ;;
+    esac
+    if [[ $name != Gleiten/lauf:[01]/* ]]; then
+      ziel="< 5 %"
+      ok=$(urteil "$(awk -v m="$m" 'BEGIN { print 100 * m }')" "<" 5)
+    fi
+    read -r m a b < <(awk -v m="$m" -v a="$a" -v b="$b" 'BEGIN { print 100 * m, 100 * a, 100 * b }')
+    echo "| $was | $(spanne %.2f "$m" "$a" "$b") | $(quotient "$m" "$(awk -v s="$schlaf" 'BEGIN { print 100 * s }')") | $ziel | $ok |"
+  done <"$arbeit/gleiten.txt"
+  echo
+  echo "### Game window: \`spiel_bench\`, offscreen, 80-pixel cells, µs"
+  echo
+  echo "FormPaint draws both boards, the names, the clock's disc and the task into the retained"
+  echo "images; \"with repaint\" adds the window's repaint on the screen that follows it; Init is a"
+  echo "new game (both boards filled, every answer measured, the window laid out). Wall and CPU"
+  echo "time of the thread."
+  echo
+  echo "| kind | FormPaint, wall | FormPaint, CPU | target < 2000 | with repaint, wall | Init, wall |"
+  echo "|---|---|---|---|---|---|"
+  csv_kennzahlen "$arbeit/paint.csv" real_time >"$arbeit/paint.txt"
+  csv_kennzahlen "$arbeit/paint.csv" cpu_time >"$arbeit/paint_cpu.txt"
+  while read -r name m a b; do
+    art=${name#FormPaint/art:}
+    art=${art%%/*}
+    read -r _ cm ca cb < <(grep "^$name " "$arbeit/paint_cpu.txt")
+    read -r _ wm wa wb < <(grep "^FormPaint/art:$art/bildschirm:1 " "$arbeit/paint.txt")
+    read -r _ im ia ib < <(grep "^Init/art:$art " "$arbeit/paint.txt")
+    echo "| $art | $(spanne %.0f "$m" "$a" "$b") | $(spanne %.0f "$cm" "$ca" "$cb") |" \
+      "$(urteil "$m" "<" 2000) | $(spanne %.0f "$wm" "$wa" "$wb") | $(spanne %.0f "$im" "$ia" "$ib") |"
+  done < <(grep '^FormPaint/.*bildschirm:0 ' "$arbeit/paint.txt")
+  echo
+  echo "### Filling both boards: \`core_bench\` BeideBretterFuellen (the generator alone), µs"
+  echo
+  echo "| kind | results reduced | wall | drawings per board |"
+  echo "|---|---|---|---|"
+  csv_kennzahlen "$arbeit/fuellen.csv" "Versuche/Brett" >"$arbeit/versuche.txt"
+  while read -r name m a b; do
+    art=${name#*art:}
+    art=${art%%/*}
+    read -r _ v _ _ < <(grep "^$name " "$arbeit/versuche.txt")
+    echo "| $art | $([[ $name == *kuerzen:1 ]] && echo yes || echo no) |" \
+      "$(spanne %.1f "$m" "$a" "$b") | $(awk -v v="$v" 'BEGIN { printf "%.1f", v }') |"
+  done < <(csv_kennzahlen "$arbeit/fuellen.csv" real_time)
+} >"$zahlen"
+
+anfang='<!-- figures: written by bench/messen.sh -->'
+ende='<!-- end of figures -->'
+if [[ ! -f $seite ]] || ! grep -qF "$anfang" "$seite"; then
+  mkdir -p "$(dirname "$seite")"
+  printf '# Performance\n\n%s\n%s\n' "$anfang" "$ende" >>"$seite"
+fi
+awk -v anfang="$anfang" -v ende="$ende" -v datei="$zahlen" '
+  $0 == anfang { print; while ((getline z < datei) > 0) print z; weg = 1; next }
+  $0 == ende { weg = 0 }
+  !weg' "$seite" >"$arbeit/seite"
+cp "$arbeit/seite" "$seite"
+say "figures written to $seite"
