@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <future>
 #include <memory>
 
 #include "app/bkg.h"
@@ -11,6 +12,7 @@
 #include "platform/anwendung.h"
 #include "platform/bildschirm.h"
 #include "platform/dialoge.h"
+#include "platform/jpegbild.h"
 
 bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
                     std::optional<std::string> ordner) {
@@ -31,6 +33,10 @@ int ProgrammStarten(int& argc, char** argv) {
   // title; the lock is held until the process ends.
   InstanzSperre sperre;
   if (!EinzigeInstanz(sperre, ProgrammPfad())) return 0;
+  // The title picture is decoded on another core while the windows are made; the
+  // title window waits for it only if it is not done yet. Not before the
+  // application exists: the first thread that uses Qt becomes its main thread.
+  auto titelbildVorab = std::async(std::launch::async, [] { Titelbild(); });
   // The application title: the task bar's name for the program and the caption of
   // its plain message boxes. Set as the application name, not as a display name,
   // which the window system would append to every window's caption.

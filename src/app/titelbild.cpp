@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include "platform/dialoge.h"
 #include "platform/jpegbild.h"
 #include "platform/palette.h"
+#include "platform/symbol.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TTitelBild::TTitelBild(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/telvarin.svg")));
+  setWindowIcon(Programmsymbol());
   MenueAnlegen();
 
   auto* flaeche = new QWidget(this);

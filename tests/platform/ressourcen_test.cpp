@@ -1,9 +1,14 @@
 // The pictures embedded in the program: found at run time and usable by Qt Svg.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/symbol.h"
 
 namespace {
 
@@ -45,4 +50,32 @@ TEST(Ressourcen, SymbolIstQuadratischUndSichtbar) {
   const QImage bild = Gerendert(symbol, 16);
   EXPECT_EQ(qAlpha(bild.pixel(8, 8)), 255);
   EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0);  // rounded corner
+}
+
+// The window icon's PNGs are the SVG rendered at their sizes: a changed SVG without
+// new PNGs (cmake --build build --target symbol-erneuern) fails here.
+TEST(Ressourcen, SymbolPngsSindDasGerenderteSvg) {
+  const QIcon symbol = Programmsymbol();
+  QList<QSize> erwartet;
+  for (const int seite : kSymbolGroessen) {
+    SCOPED_TRACE(seite);
+    erwartet.append(QSize(seite, seite));
+    QImage png(QStringLiteral(":/telvarin-%1.png").arg(seite));
+    ASSERT_EQ(png.size(), QSize(seite, seite));
+    png = png.convertToFormat(QImage::Format_ARGB32);
+    const QImage svg = SymbolGerendert(seite);
+    int abweichung = 0;
+    for (int y = 0; y < seite; ++y) {
+      for (int x = 0; x < seite; ++x) {
+        const QRgb a = png.pixel(x, y), b = svg.pixel(x, y);
+        for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
+                            qAlpha(a) - qAlpha(b)}) {
+          abweichung = std::max(abweichung, std::abs(d));
+        }
+      }
+    }
+    // One step of rounding; a changed drawing differs by far more.
+    EXPECT_LE(abweichung, 1);
+  }
+  EXPECT_EQ(symbol.availableSizes(), erwartet);
 }
