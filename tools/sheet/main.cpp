@@ -5,6 +5,7 @@
 //   telvarin-sheet --spiel ART OUT.png          the game window of exercise kind ART, mid-game
 //   telvarin-sheet --hilfe ART OUT.png          the help window for the task on show, kind ART
 //   telvarin-sheet --hilfe-loesung ART OUT.png  the same with the solution shown
+//   telvarin-sheet --hilfe ART --loesung OUT.png   (the same; --loesung anywhere after --hilfe)
 //   telvarin-sheet --MODUS [ARG...] OUT.png     a further sheet from the table kModi
 //
 // A new sheet is one routine (blaetter.h: a QImage from its arguments) and one
@@ -47,10 +48,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QStringList worte = app.arguments().mid(1);
+  const bool mitLoesung = worte.value(0) == QLatin1String("--hilfe") &&
+                          worte.removeAll(QStringLiteral("--loesung")) == 1;
   if (worte.isEmpty()) return gebrauch();
   const QString ausgabe = worte.takeLast();
   if (ausgabe.startsWith(QLatin1String("--"))) return gebrauch();  // e.g. --help
-  const QString schalter = worte.isEmpty() ? QString() : worte.takeFirst();
+  QString schalter = worte.isEmpty() ? QString() : worte.takeFirst();
+  if (mitLoesung) schalter = QStringLiteral("--hilfe-loesung");
   for (const Modus& m : kModi) {
     if (schalter != QLatin1String(m.schalter)) continue;
     if (worte.size() != m.anzahl) return gebrauch();
