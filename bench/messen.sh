@@ -4,6 +4,7 @@
 #
 #   bench/messen.sh BUILD_DIR [PAGE]      PAGE defaults to docs/performance.md
 #   LAEUFE=n                              runs per figure (default 5, at least 5 for the page)
+#   STARTS=n                              starts of each program for the start time (default 15)
 #
 # Whole-process figures come from the real program on a virtual X display of
 # its own (Xvfb, 1280 x 1024, so game cells are 80 pixels), driven with xdotool.
@@ -19,6 +20,7 @@ set -euo pipefail
 build=${1:?usage: bench/messen.sh BUILD_DIR [PAGE]}
 seite=${2:-docs/performance.md}
 laeufe=${LAEUFE:-5}
+starts_n=${STARTS:-15}
 telvarin=$build/src/telvarin
 referenz=$build/bench/referenz-fenster
 for p in "$telvarin" "$referenz" "$build/bench/spiel_bench" "$build/bench/core_bench"; do
@@ -33,6 +35,10 @@ build=$(realpath "$build")
 
 say() { printf 'messen: %s\n' "$*" >&2; }
 
+# A pause of $1 seconds without starting a process: a read with a time-out on a
+# pipe that never has data (sleep would fork, 100 times a second while polling).
+ruhen() { read -rt "$1" -u 9 || true; }
+
 arbeit=$(mktemp -d)
 xvfb_pid='' xev_pid='' leser_pid='' lauf_pid=''
 aufraeumen() {
@@ -44,6 +50,9 @@ aufraeumen() {
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
+ruhe_fifo=$arbeit/ruhe
+mkfifo "$ruhe_fifo"
+exec 9<>"$ruhe_fifo"
 
 # ---------------------------------------------------------------- the display
 
@@ -104,7 +113,7 @@ abgebildet() {
         return 0
       fi
     done
-    sleep 0.01
+    ruhen 0.01
   done
   say "no window \"$name\" appeared"
   return 1
@@ -153,17 +162,31 @@ tasten() {
   done
 }
 
-# The measurements of one process start: the time from fork to the mapped window
-# (ms), the resident memory 2 s later, then the CPU while it idles for 10 s.
-# Appends to the arrays named <prefix>_start, <prefix>_rss, <prefix>_leer.
+# The time from fork to the mapped window (ms), appended to <prefix>_start. The
+# program is ended half a second later, and the server gets a second to clean up
+# before the next start.
+startzeit() {
+  local praefix=$1 titel=$2
+  shift 2
+  starten "$@"
+  local sichtbar
+  sichtbar=$(abgebildet "$titel" "$lauf_start")
+  local -n starts=${praefix}_start
+  starts+=("$(awk -v a="$lauf_start" -v b="$sichtbar" 'BEGIN { printf "%.1f\n", 1000 * (b - a) }')")
+  sleep 0.5
+  beenden
+  sleep 1
+}
+
+# The resident memory of a process 2 s after its window is mapped, then the CPU
+# while it idles for 10 s. Appends to the arrays named <prefix>_rss, <prefix>_leer.
 start_messen() {
   local praefix=$1 titel=$2
   shift 2
   starten "$@"
-  local sichtbar t0 s0
-  sichtbar=$(abgebildet "$titel" "$lauf_start")
-  local -n starts=${praefix}_start rss=${praefix}_rss leer=${praefix}_leer
-  starts+=("$(awk -v a="$lauf_start" -v b="$sichtbar" 'BEGIN { printf "%.1f\n", 1000 * (b - a) }')")
+  local t0 s0
+  abgebildet "$titel" "$lauf_start" >/dev/null
+  local -n rss=${praefix}_rss leer=${praefix}_leer
   sleep 2
   rss+=("$(rss_mib "$lauf_pid")")
   t0=$(ticks "$lauf_pid")
@@ -283,11 +306,17 @@ csv_kennzahlen() {
 # ---------------------------------------------------------------- the run
 
 last_anfang=$(lastmittel)
-say "display $DISPLAY; $((laeufe + 1)) rounds of whole-process figures (the first warms up), about 50 s each"
+say "display $DISPLAY; start times: $((starts_n + 1)) starts of each program (the first warms up)"
+for ((r = 0; r <= starts_n; r++)); do
+  startzeit ref Referenzfenster "$referenz"
+  startzeit tel "$titel" "$telvarin"
+  if ((r == 0)); then ref_start=() tel_start=(); fi
+done
+say "$((laeufe + 1)) rounds of the other whole-process figures (the first warms up), about 50 s each"
 for ((r = 0; r <= laeufe; r++)); do
   runde
   if ((r == 0)); then
-    ref_start=() ref_rss=() ref_leer=() tel_start=() tel_rss=() tel_leer=()
+    ref_rss=() ref_leer=() tel_rss=() tel_leer=()
     tel_mensch=() tel_dauer=() tel_dauer_s=()
   fi
   say "round $r done"
@@ -309,7 +338,8 @@ last_ende=$(lastmittel)
 zahlen=$arbeit/zahlen.md
 {
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') with \`./dev bench\` (Release build). Every figure is"
-  echo "the median of $laeufe runs, with the smallest and the largest run in brackets."
+  echo "the median of $laeufe runs ($starts_n starts of each program for the start time), with the"
+  echo "smallest and the largest run in brackets."
   echo
   echo "Machine: $(nproc) cores ($(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)),"
   echo "$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory, Linux $(uname -r),"

@@ -1,4 +1,4 @@
-// The yardstick of the whole-process figures (bench/prozess.sh): the least a
+// The yardstick of the whole-process figures (bench/messen.sh): the least a
 // Qt Widgets program with a menu costs on this machine. A main window of the
 // title window's size with one menu, nothing else; it idles until closed.
 #include <QApplication>
