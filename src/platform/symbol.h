@@ -7,7 +7,7 @@
 #include <array>
 
 /// The sizes of the committed icon PNGs (resources/telvarin-N.png).
-inline constexpr std::array<int, 4> kSymbolGroessen{16, 32, 48, 64};
+inline constexpr std::array<int, 5> kSymbolGroessen{16, 32, 48, 64, 128};
 
 /// The icon's SVG rendered antialiased into a transparent square of seite pixels:
 /// how the committed PNGs were made (tools/symbol renders them again).

@@ -1,6 +1,6 @@
 // telvarin-symbol: renders the icon's PNGs from its SVG.
 //
-//   telvarin-symbol OUTDIR      writes OUTDIR/telvarin-16.png … telvarin-64.png
+//   telvarin-symbol OUTDIR      writes OUTDIR/telvarin-16.png … telvarin-128.png
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
