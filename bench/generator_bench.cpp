@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "exercises/generator.h"
+#include "core/exercises/generator.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "bingo/bingospiel.h"
-#include "bingo/gleiten.h"
-#include "bingo/spielwerte.h"
-#include "platform/anwendung.h"
-#include "platform/bildschirm.h"
-#include "platform/takt.h"
+#include "core/game/spielwerte.h"
+#include "gui/platform/anwendung.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/gleiten.h"
+#include "gui/platform/takt.h"
+#include "gui/windows/bingospiel.h"
 
 namespace {
 

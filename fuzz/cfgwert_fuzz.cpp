@@ -15,7 +15,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/mytools.h"
+#include "core/config/konfiguration.h"
+#include "core/config/texte.h"
 #include "fuzz/pruefen.h"
 #include "tests/support/utf8.h"
 

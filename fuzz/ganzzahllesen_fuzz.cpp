@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/zahllesen.h"
+#include "core/config/zahllesen.h"
 #include "fuzz/pruefen.h"
 
 namespace {

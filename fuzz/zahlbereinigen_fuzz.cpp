@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/mytools.h"
+#include "core/config/texte.h"
 #include "fuzz/pruefen.h"
 
 namespace {

@@ -1,4 +1,4 @@
 // Telvarin: the program entry stays thin; start-up lives in the app library.
-#include "app/start.h"
+#include "gui/windows/start.h"
 
 int main(int argc, char** argv) { return ProgrammStarten(argc, argv); }

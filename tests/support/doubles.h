@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialoge.h"
-#include "platform/takt.h"
-#include "platform/zeiger.h"
+#include "gui/platform/dialoge.h"
+#include "gui/platform/takt.h"
+#include "gui/platform/zeiger.h"
 
 struct AufgezeichneterDialog {
   enum class Art { Meldung, TypDialog, Nachricht } art;
@@ -42,7 +42,8 @@ class DialogDouble final : public Dialoge {
     return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe});
   }
   Antwort Nachricht(QWidget*, const QString& text, const QString& caption, Symbol symbol) override {
-    return merken({AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
+    return merken(
+        {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
   }
 
  private:

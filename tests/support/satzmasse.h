@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "fractions/bruch.h"
-#include "fractions/bruchsatz.h"
-#include "platform/schrift.h"
+#include "core/fractions/bruch.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/platform/schrift.h"
 
 inline int TextBreite(std::string_view text, int hoehe) {
   return QFontMetrics(SchriftMitZellHoehe("Arial", hoehe))

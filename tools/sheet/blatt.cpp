@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/paintbox.h"
-#include "platform/palette.h"
+#include "gui/platform/paintbox.h"
+#include "gui/platform/palette.h"
 
 // The sheet is assembled with QPainter directly: it only arranges finished
 // paint-box images; everything under review is drawn by the game's own code.

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include "bingo/bingospiel.h"
-#include "bingo/spielwerte.h"
 #include "blaetter.h"
-#include "help/hilfe.h"
-#include "platform/bildschirm.h"
+#include "core/game/spielwerte.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/windows/bingospiel.h"
+#include "gui/windows/hilfe.h"
 #include "stille.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "bingo/bingospiel.h"
-#include "bingo/spielwerte.h"
 #include "blaetter.h"
-#include "platform/bildschirm.h"
+#include "core/game/spielwerte.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/windows/bingospiel.h"
 #include "stille.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // stays where it is.
 #include <QPoint>
 
-#include "platform/dialoge.h"
-#include "platform/takt.h"
-#include "platform/zeiger.h"
+#include "gui/platform/dialoge.h"
+#include "gui/platform/takt.h"
+#include "gui/platform/zeiger.h"
 
 class StilleDienste final : public Dialoge, public Takt, public Zeiger {
  public:

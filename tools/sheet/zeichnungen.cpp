@@ -2,13 +2,13 @@
 // the looks of a board cell, at the game's largest sizes.
 #include <QStringList>
 
-#include "bingo/mybuttons.h"
-#include "bingo/zeichnebutton.h"
 #include "blaetter.h"
 #include "blatt.h"
-#include "fractions/bilder.h"
-#include "fractions/bruchsatz.h"
-#include "platform/paintbox.h"
+#include "core/game/mybuttons.h"
+#include "gui/drawing/bilder.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/drawing/zeichnebutton.h"
+#include "gui/platform/paintbox.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/symbol.h"
+#include "gui/platform/symbol.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

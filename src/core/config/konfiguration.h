@@ -1,0 +1,19 @@
+#pragma once
+// The readers of the configuration file and the user file, and the
+// environment. The files are Windows-1252 and decoded to UTF-8 on reading. A
+// missing file, one that is no regular file and one that stays unreadable read
+// as empty; nothing is cached, every call reads its files anew.
+#include <string>
+#include <string_view>
+
+/// The configuration file, in the working directory.
+inline constexpr const char* kKonfigDatei = "tessik.cfg";
+
+/// The value of key in a "key=value" file, cleaned; empty when missing.
+std::string CfgWert(const std::string& fileName, std::string_view key);
+/// The display name of loginName in the user file that the configuration names.
+std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName);
+/// The value of an environment variable, or empty.
+std::string EnvWert(const char* name);
+/// The value of LOGINNAME, or empty.
+std::string LoginName();

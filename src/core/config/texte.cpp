@@ -1,0 +1,69 @@
+#include "core/config/texte.h"
+
+std::string Leerzeichen(std::int32_t count) {
+  return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
+}
+
+std::string ZahlFormat(std::int32_t value) {
+  // No caller passes a negative value; it gets a "-" before the grouped digits.
+  const std::int64_t betrag = value < 0 ? -std::int64_t{value} : value;
+  const std::string ziffern = std::to_string(betrag);
+  std::string text = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < ziffern.size(); ++i) {
+    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += ' ';
+    text += ziffern[i];
+  }
+  return text;
+}
+
+std::string ZeichenLoeschen(std::string_view text, std::string_view set) {
+  std::string rest;
+  rest.reserve(text.size());
+  for (const char c : text) {
+    if (set.find(c) == std::string_view::npos) rest += c;
+  }
+  return rest;
+}
+
+bool HatKomma(std::string_view text) { return text.find(',') != std::string_view::npos; }
+
+std::string ZahlBereinigen(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  std::string s = ZeichenLoeschen(text, " ()");
+  if (!s.empty()) {
+    // Leading zeros go, except the last character and a zero before a comma.
+    std::size_t nullen = 0;
+    while (s.size() - nullen >= 2 && s[nullen] == '0' && s[nullen + 1] != ',') ++nullen;
+    s.erase(0, nullen);
+    if (HatKomma(s)) {
+      while (!s.empty() && s.back() == '0') s.pop_back();
+    }
+    if (!s.empty() && s.back() == ',') s.pop_back();
+  }
+  // A "+" directly before a "-" goes; in one left-to-right pass that is every
+  // such "+" of the text as it stands now.
+  std::string ergebnis;
+  ergebnis.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!(s[i] == '+' && i + 1 < s.size() && s[i + 1] == '-')) ergebnis += s[i];
+  }
+  return ergebnis;
+}
+
+std::string GrossAZ(std::string_view text) {
+  std::string gross(text);
+  for (char& c : gross) c = GrossAZ(c);
+  return gross;
+}
+
+bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (GrossAZ(a[i]) != GrossAZ(b[i])) return false;
+  }
+  return true;
+}
+
+std::string ErsteZeichen(std::string_view text, std::size_t n) {
+  return std::string(text.substr(0, ZeichenBytes(text, n)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Small text utilities of the whole program. Texts are UTF-8; where a routine
+// counts characters it never splits one.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// count spaces; empty for count <= 0.
+std::string Leerzeichen(std::int32_t count);
+/// Decimal digits grouped by three from the right with one space: 1234567 -> "1 234 567".
+/// A negative value gets a "-" before its grouped digits: -1234 -> "-1 234".
+std::string ZahlFormat(std::int32_t value);
+/// The text without any of the (single-byte) characters in set.
+std::string ZeichenLoeschen(std::string_view text, std::string_view set);
+inline std::int32_t Maxi(std::int32_t a, std::int32_t b) { return std::max(a, b); }
+inline std::int32_t Mini(std::int32_t a, std::int32_t b) { return std::min(a, b); }
+bool HatKomma(std::string_view text);
+/// Cleans a number-like text with a decimal comma (spaces, parentheses, leading
+/// "+" and zeros, trailing zeros after a comma, "+-").
+std::string ZahlBereinigen(std::string_view text);
+
+/// The letters a to z as capitals; every other character stays.
+inline char GrossAZ(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string GrossAZ(std::string_view text);
+/// Equal when upper-casing the letters a to z makes them equal.
+bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
+
+/// Bytes taken by the first n characters of a UTF-8 text. A character is
+/// counted by its lead byte; a sequence cut off at the end of the text is left out.
+inline std::size_t ZeichenBytes(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t zeichen = 0; i < s.size() && zeichen < n; ++zeichen) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (laenge > s.size() - i) break;
+    i += laenge;
+  }
+  return i;
+}
+/// The first n characters of a UTF-8 text (never splitting a character).
+std::string ErsteZeichen(std::string_view text, std::size_t n);

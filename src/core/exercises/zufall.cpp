@@ -1,0 +1,43 @@
+#include "core/exercises/zufall.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+void Zufall::SeedAusUhrOderUmgebung() {
+  if (const char* s = std::getenv("TELVARIN_SEED"); s && *s) {
+    char* ende = nullptr;
+    unsigned long long v = std::strtoull(s, &ende, 10);
+    if (ende && *ende == '\0') {
+      Seed(static_cast<std::uint32_t>(v));
+      return;
+    }
+  }
+  auto t = std::chrono::steady_clock::now().time_since_epoch().count() ^
+           std::chrono::system_clock::now().time_since_epoch().count();
+  Seed(static_cast<std::uint32_t>(t ^ (t >> 32)));
+}
+
+// Multiply-shift instead of std::uniform_int_distribution, whose algorithm is
+// left to the library: a seed gives the same game with every standard library.
+std::int32_t Zufall::R(std::int32_t n) {
+  if (n <= 1) return 0;
+  std::uint64_t x = gen_();
+  return static_cast<std::int32_t>((x * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+double Zufall::F() { return static_cast<double>(gen_()) / 4294967296.0; }
+
+Zufall& Zufallsgenerator() {
+  static Zufall z;
+  return z;
+}
+
+Zufall& Farbzufall() {
+  static Zufall z = [] {
+    Zufall neu;
+    neu.SeedAusUhrOderUmgebung();
+    return neu;
+  }();
+  return z;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game settings: process-wide values that live for the whole run and are
+// never saved. One instance, so a test resets all of them in one line
+// (Einst = Spieleinstellungen{}).
+#include <cstdint>
+#include <string>
+
+struct Spieleinstellungen {
+  std::string Spieler1;          ///< name of player 1 (left board), at most 80 characters
+  std::string Spieler2;          ///< name of player 2 (right board); "PC" is the computer
+  std::int32_t Bedenkzeit = 30;  ///< thinking time of a turn in seconds; <= 0: no limit
+  std::int32_t Cursortempo = 1;  ///< pixels per step of the computer's pointer glide
+  bool ErgebnisKuerzen = false;  ///< reduce results of +, - and * tasks
+  std::int32_t Aufgabenart = 0;  ///< exercise kind code (101 .. 403)
+};
+
+inline Spieleinstellungen Einst;
+
+/// A player is the computer exactly when its name is "PC" (case-sensitive).
+inline bool IstComputer(const std::string& name) { return name == "PC"; }
+/// "Mensch" is the placeholder of a human player without a name.
+inline bool IstPlatzhalter(const std::string& name) { return name == "Mensch"; }
+
+/// Longest stored player name, in characters.
+constexpr std::size_t kNamenLaenge = 80;

@@ -1,0 +1,285 @@
+#include "gui/drawing/bilder.h"
+
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/exercises/zufall.h"
+#include "gui/platform/canvas.h"
+#include "gui/platform/paintbox.h"
+
+namespace {
+
+// The box of a picture with the measures every picture is laid out by.
+struct Ziel {
+  explicit Ziel(PaintBox& b)
+      : box(b),
+        c(b.canvas()),
+        W(b.Width()),
+        H(b.Height()),
+        S(std::min(W, H)),
+        C(b.flaeche().Hintergrund()) {}
+  PaintBox& box;
+  Canvas& c;
+  int W, H;
+  int S;     ///< side of the square the picture sits in
+  TColor C;  ///< the box's own background colour
+};
+
+// The pictures need at least one part; pies and pizzas also whole degrees per part.
+bool zeichenbar(const TBruchBild& B) { return B.Box != nullptr && B.Nenner >= 1; }
+bool kreisZeichenbar(const TBruchBild& B) { return zeichenbar(B) && 360 % B.Nenner == 0; }
+
+double bogenmass(int grad) { return grad * std::numbers::pi / 180.0; }
+
+// A point 100 pixels from the centre (r, r) in the direction theta, as a ray for
+// Pie: trunc(100 cos), trunc(100 sin), y upwards on the screen.
+Punkt strahl(int r, double theta) {
+  return {r + static_cast<int>(100 * std::cos(theta)), r - static_cast<int>(100 * std::sin(theta))};
+}
+
+// The ray of 3 o'clock that every circle picture starts from.
+Punkt dreiUhr(int r) { return {2 * r, r}; }
+
+// The circle of radius r around (r, r), given by its bounding rectangle.
+struct Kreis {
+  int x1, y1, x2, y2;
+  int r;
+};
+
+void torte(Canvas& c, const Kreis& k, Punkt von, Punkt bis) {
+  c.Pie(k.x1, k.y1, k.x2, k.y2, von.x, von.y, bis.x, bis.y);
+}
+
+// anzahl slices of 360/teile degrees, one after the other counter-clockwise
+// from 3 o'clock, each drawn with the brush that pinsel(i) sets up for slice
+// i (1-based).
+template <class Pinselwahl>
+void stuecke(Canvas& c, const Kreis& k, int teile, int anzahl, Pinselwahl pinsel) {
+  const double a = bogenmass(360 / teile);
+  for (int i = 1; i <= anzahl; ++i) {
+    pinsel(i);
+    torte(c, k, i == 1 ? dreiUhr(k.r) : strahl(k.r, (i - 1) * a), strahl(k.r, i * a));
+  }
+}
+
+// Sector of grad degrees from 3 o'clock clockwise (below the 3 o'clock line
+// first), with the current pen and brush. Nothing for 0 degrees: equal rays
+// would make it the whole circle.
+void sektorImUhrzeigersinn(Canvas& c, const Kreis& k, int grad) {
+  if (grad <= 0) return;
+  const double b = bogenmass(grad);
+  const Punkt start{static_cast<int>(k.r + 100 * std::cos(b)),
+                    static_cast<int>(k.r + 100 * std::sin(b))};
+  torte(c, k, start, dreiUhr(k.r));
+}
+
+// Black lines from the centre (r, r) at the angles i * 360/teile, i = von .. bis.
+void radien(Canvas& c, int r, int teile, int von, int bis) {
+  const double a = bogenmass(360 / teile);
+  c.Pen.Color = clBlack;
+  for (int i = von; i <= bis; ++i) {
+    c.MoveTo(r, r);
+    c.LineTo(r + static_cast<int>(r * std::cos(i * a)), r - static_cast<int>(r * std::sin(i * a)));
+  }
+}
+
+void linie(Canvas& c, TColor farbe, int x1, int y1, int x2, int y2) {
+  c.Pen.Color = farbe;
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+void zufallsfarbe(Canvas& c) { c.Brush = {Bildfarben[Farbzufall().R(7)], PinselArt::Solid}; }
+
+// Loaded once per process; an invalid picture (missing resource) draws nothing.
+QSvgRenderer& pizzaBild() {
+  static QSvgRenderer bild(QStringLiteral(":/pizza.svg"));
+  return bild;
+}
+
+}  // namespace
+
+void BildZeichnen(TBruchBild& Bild, PaintBox& box) {
+  Bild.Box = &box;
+  switch (Bild.Bildart) {
+    case kTorteVerteilt: TorteZeichnen(Bild, Modus::Verteilt); break;
+    case kTorteAmStueck: TorteZeichnen(Bild, Modus::AmStueck); break;
+    case kStreifenVerteilt: StreifenZeichnen(Bild, Modus::Verteilt); break;
+    case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck); break;
+    case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt); break;
+    case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck); break;
+    case kPizza: PizzaZeichnen(Bild); break;
+    default: break;  // no picture of that kind
+  }
+}
+
+void BildLoeschen(const TBruchBild& Bild) {
+  if (Bild.Box == nullptr) return;
+  Ziel z(*Bild.Box);
+  z.c.Pen.Color = z.C;
+  z.c.MoveTo(0, 0);
+  z.c.LineTo(z.W, 0);
+  z.c.LineTo(z.W, z.H);
+  z.c.LineTo(0, z.H);
+  z.c.LineTo(0, 0);
+  z.c.Brush = {z.C, PinselArt::Solid};
+  z.c.FillRect(0, 0, z.W, z.H);
+  z.c.Pen = {clBlack, 1};
+}
+
+void GitterSetzen(TGitter& G, std::int32_t spalten, std::int32_t zeilen, std::int32_t zellBreite,
+                  std::int32_t zellHoehe) {
+  G.Spalten = spalten;
+  G.Zeilen = zeilen;
+  G.ZellBreite = zellBreite;
+  G.ZellHoehe = zellHoehe;
+}
+
+void GitterZeichnen(const TGitter& G, std::int32_t x0, std::int32_t y0, PaintBox& box) {
+  Canvas& c = box.canvas();
+  c.Pen.Width = 1;
+  const int breite = G.ZellBreite * G.Spalten;
+  const int hoehe = G.ZellHoehe * G.Zeilen;
+  for (int i = 1; i <= G.Spalten; ++i) {
+    const int x = (i - 1) * G.ZellBreite;
+    linie(c, clWhite, x + 1, y0, x + 1, y0 + hoehe - 1);
+    linie(c, cl3DLight, x + 2, y0, x + 2, y0 + hoehe - 1);
+  }
+  for (int j = 1; j <= G.Zeilen; ++j) {
+    const int y = (j - 1) * G.ZellHoehe;
+    linie(c, clWhite, x0, y + 1, x0 + breite - 1, y + 1);
+    linie(c, cl3DLight, x0 + 1, y + 2, x0 + breite - 1, y + 2);
+    linie(c, clBlack, x0 - 2, j * G.ZellHoehe, x0 + breite - 1, j * G.ZellHoehe);
+  }
+  for (int i = 1; i <= G.Spalten; ++i) {
+    const int x = i * G.ZellBreite;
+    linie(c, cl3DDkShadow, x, y0 - 1, x, y0 + hoehe - 1);
+  }
+}
+
+void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
+  if (!kreisZeichenbar(Bild)) return;
+  const int N = Bild.Nenner, Z = Bild.Zaehler;
+  BildLoeschen(Bild);
+  Ziel z(*Bild.Box);
+  Canvas& c = z.c;
+  const int r = z.S / 2 - 2;
+  const Kreis k{1, 1, 2 * r + 1, 2 * r + 1, r};
+  // The shaded slices are outlined in the background colour: only the black
+  // radii and circle drawn last show as lines.
+  c.Pen = {z.C, 1};
+  if (Z > N / 2) modus = Modus::AmStueck;
+  c.Brush = {clRed, PinselArt::Solid};
+  if (modus == Modus::Verteilt) {
+    // Slices 1, 3, 5, ... hatched, the ones between left clear: Z hatched in all.
+    stuecke(c, k, N, 2 * Z - 1,
+            [&c](int i) { c.Brush.Style = i % 2 == 1 ? PinselArt::Cross : PinselArt::Clear; });
+  } else {
+    sektorImUhrzeigersinn(c, k, (Z * 360) / N);
+  }
+  radien(c, r, N, 1, N);
+  // The circle as two half arcs.
+  c.Arc(k.x1, k.y1, k.x2, k.y2, 2 * r, r, 0, r);
+  c.Arc(k.x1, k.y1, k.x2, k.y2, 0, r, 2 * r, r);
+}
+
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus) {
+  if (!zeichenbar(Bild)) return;
+  const int N = Bild.Nenner, Z = Bild.Zaehler;
+  BildLoeschen(Bild);
+  Ziel z(*Bild.Box);
+  Canvas& c = z.c;
+  const int w = z.S / N;
+  const int h = std::max(w, z.H / 3);
+  const int oben = (z.H - h) / 2;
+  const int unten = oben + h;
+  // Neighbouring pieces share their border column.
+  for (int i = 0, x = 0; i < N; ++i, x += w - 1) c.Rectangle(x, oben, x + w, unten);
+  zufallsfarbe(c);
+  if (Z > N / 2) modus = Modus::AmStueck;
+  const int schritt = modus == Modus::AmStueck ? w - 1 : 2 * w - 2;
+  for (int i = 0, x = 0; i < Z; ++i, x += schritt) c.Rectangle(x, oben, x + w, unten);
+  // A raised top and left edge on every piece, like the squares of a chocolate bar.
+  for (int i = 1; i <= N; ++i) {
+    const int x = (i - 1) * (w - 1);
+    linie(c, clWhite, x + 1, oben + 1, x + w - 1, oben + 1);
+    linie(c, cl3DLight, x + 2, oben + 2, x + w - 2, oben + 2);
+    linie(c, clWhite, x + 1, oben + 1, x + 1, unten - 1);
+    linie(c, cl3DLight, x + 2, oben + 2, x + 2, unten - 2);
+  }
+}
+
+void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
+  if (!zeichenbar(Bild)) return;
+  const int N = Bild.Nenner, Z = Bild.Zaehler;
+  BildLoeschen(Bild);
+  Ziel z(*Bild.Box);
+  Canvas& c = z.c;
+  if (Z > N / 2) modus = Modus::AmStueck;
+  // The largest divisor f of N with f * f <= N: N div f columns of f rows,
+  // lying wide; spread out the other way round, standing tall.
+  int f = 1;
+  for (int i = 1; i * i <= N; ++i) {
+    if (N % i == 0) f = i;
+  }
+  int spalten = N / f, zeilen = f;
+  if (modus == Modus::Verteilt) std::swap(spalten, zeilen);
+  const int cw = z.S / spalten - 1;
+  const int ch = z.S / zeilen - 1;
+  GitterSetzen(Gitter, spalten, zeilen, cw, ch);
+
+  c.Pen = {clBlack, 1};
+  c.Brush = {z.C, PinselArt::Solid};
+  for (int j = 0; j < zeilen; ++j) {
+    for (int i = 0; i < spalten; ++i) c.Rectangle(i * cw, j * ch, i * cw + cw, j * ch + ch);
+  }
+
+  zufallsfarbe(c);
+  int x = 0, y = 0;
+  if (modus == Modus::AmStueck) {
+    // The first Z pieces, row by row from the top left.
+    for (int k = 1; k <= Z; ++k) {
+      c.Rectangle(x, y, x + cw, y + ch);
+      x += cw;
+      if (k % spalten == 0) {
+        y += ch;
+        x = 0;
+      }
+    }
+  } else {
+    // A checkerboard: even rows start in the first column, odd rows in the second.
+    int zeile = 0;
+    for (int k = 1; k <= Z; ++k) {
+      c.Rectangle(x, y, x + cw, y + ch);
+      x += 2 * cw;
+      if ((2 * k) % spalten < 2) {
+        ++zeile;
+        y = zeile * ch;
+        x = zeile % 2 == 1 ? cw : 0;
+      }
+    }
+  }
+  GitterZeichnen(Gitter, 1, 1, z.box);
+}
+
+void PizzaZeichnen(const TBruchBild& Bild) {
+  if (!kreisZeichenbar(Bild)) return;
+  const int N = Bild.Nenner, Z = Bild.Zaehler;
+  Ziel z(*Bild.Box);
+  Canvas& c = z.c;
+  if (QSvgRenderer& bild = pizzaBild(); bild.isValid()) c.StretchDraw(bild, 1, 1, z.S, z.S);
+  int r = z.S / 2;
+  if (r % 2 != 0) --r;
+  const Kreis k{0, 0, 2 * r + 1, 2 * r + 1, r};
+  c.Pen = {clBlack, 1};
+  c.Brush.Style = PinselArt::Clear;
+  c.Ellipse(k.x1, k.y1, k.x2, k.y2);
+  stuecke(c, k, N, N, [](int) {});
+  // The eaten slices, clockwise from 3 o'clock, in the background colour.
+  c.Brush = {z.C, PinselArt::Solid};
+  sektorImUhrzeigersinn(c, k, (360 / N) * Z);
+  c.Brush.Style = PinselArt::Clear;
+  radien(c, r, N, 0, N);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Fraction pictures: pies, one-row bars, bars of rows and columns and the
+// pizza, drawn from a TBruchBild's numbers into a paint box. Every picture
+// sits at the top-left of its box inside a square of side S = min(W, H).
+#include <array>
+#include <cstdint>
+
+#include "core/fractions/bruchbild.h"
+#include "core/game/farben.h"
+
+class PaintBox;
+
+/// Fill colours of the bar pictures; each drawing picks one at random.
+inline constexpr std::array<TColor, 7> Bildfarben = {clNavy,   clPurple, clFuchsia, clTeal,
+                                                     clYellow, clRed,    clBlue};
+
+/// The grid of a bar of rows and columns, in pixels.
+struct TGitter {
+  std::int32_t Spalten = 0;
+  std::int32_t Zeilen = 0;
+  std::int32_t ZellBreite = 0;
+  std::int32_t ZellHoehe = 0;
+};
+/// Written by TafelZeichnen and read by its GitterZeichnen within the same call.
+inline TGitter Gitter;
+
+/// How the shaded parts lie: spread out (every other part) or in one piece
+/// from the start. A picture with more than half of its parts shaded is always
+/// drawn in one piece.
+enum class Modus { Verteilt = 1, AmStueck = 2 };
+
+/// Stores box in Bild.Box, then draws by Bild.Bildart (12 and above: nothing).
+void BildZeichnen(TBruchBild& Bild, PaintBox& box);
+/// Fills Bild.Box with its background colour; leaves the pen black and the
+/// brush solid in that colour.
+void BildLoeschen(const TBruchBild& Bild);
+void GitterSetzen(TGitter& G, std::int32_t spalten, std::int32_t zeilen, std::int32_t zellBreite,
+                  std::int32_t zellHoehe);
+/// The raised bevel lines of the grid G (which starts at (0, 0)); x0 and y0 set
+/// where the lines begin along their length.
+void GitterZeichnen(const TGitter& G, std::int32_t x0, std::int32_t y0, PaintBox& box);
+/// Pie in Nenner slices, Zaehler of them red. Nothing when Nenner does not divide 360.
+void TorteZeichnen(const TBruchBild& Bild, Modus modus);
+/// One row of Nenner pieces, Zaehler of them filled.
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus);
+/// Rows and columns of Nenner pieces, Zaehler of them filled: standing tall
+/// when spread out (checkerboard), lying wide in one piece (row by row).
+void TafelZeichnen(const TBruchBild& Bild, Modus modus);
+/// A pizza in Nenner slices of which Zaehler are eaten. Nothing when Nenner
+/// does not divide 360. The box is not erased first.
+void PizzaZeichnen(const TBruchBild& Bild);

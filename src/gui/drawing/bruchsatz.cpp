@@ -1,0 +1,121 @@
+#include "gui/drawing/bruchsatz.h"
+
+#include <algorithm>
+
+#include "gui/platform/canvas.h"
+#include "gui/platform/paintbox.h"
+
+namespace {
+
+// Texts of a task line stand this far above the axis: a BruchHoehe text is
+// then about centred on the fraction bar.
+constexpr int kTextUeberAchse = 13;
+// Gap between the pieces of a task line.
+constexpr int kLuecke = 5;
+
+struct GanzMass {
+  int breite = 0;
+  int hoehe = 0;
+};
+
+struct BruchMass {
+  int zaehler = 0;  ///< width of the numerator text
+  int nenner = 0;   ///< width of the denominator text
+  int hoehe = 0;    ///< height of the denominator text
+  int balken = 0;   ///< bar length: 5 more than the wider of the two texts
+};
+
+// Measuring and drawing select the same face, so a measured width is the
+// drawn width whatever the canvas showed before.
+void arialWaehlen(Canvas& c) {
+  c.Font.Name = "Arial";
+  c.Font.Bold = false;
+}
+
+GanzMass ganzMessen(const TBruch& F, Canvas& c) {
+  c.Font.Height = Satz.GanzHoehe;
+  return {c.TextWidth(F.GanzeText), c.TextHeight(F.GanzeText)};
+}
+
+BruchMass bruchMessen(const TBruch& F, Canvas& c) {
+  c.Font.Height = Satz.BruchHoehe;
+  BruchMass m;
+  m.zaehler = c.TextWidth(F.ZaehlerText);
+  m.nenner = c.TextWidth(F.NennerText);
+  m.hoehe = c.TextHeight(F.NennerText);
+  m.balken = std::max(m.zaehler, m.nenner) + 5;
+  return m;
+}
+
+}  // namespace
+
+void BruchMessen(TBruch& F, PaintBox& box) {
+  Canvas& c = box.canvas();
+  arialWaehlen(c);
+  GanzMass g;
+  BruchMass b;
+  if (F.Ganze != 0) g = ganzMessen(F, c);
+  if (F.Zaehler != 0) b = bruchMessen(F, c);
+  F.Breite = g.breite + 2 + b.balken;
+  F.Hoehe = std::max(2 * b.hoehe + 6, g.hoehe);
+}
+
+void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe) {
+  Canvas& c = box.canvas();
+  arialWaehlen(c);
+  c.Font.Color = clBlack;
+  c.Pen.Color = clBlack;
+  c.Pen.Width = 1;
+  c.Brush = {farbe, PinselArt::Solid};
+  if (F.Ganze != 0) {
+    const GanzMass g = ganzMessen(F, c);
+    // Centred two pixels above the axis.
+    c.TextOut(x, y - 2 - g.hoehe / 2, F.GanzeText);
+    x += g.breite + 2;
+  }
+  if (F.Zaehler != 0) {
+    const BruchMass b = bruchMessen(F, c);
+    c.TextOut(x + (b.balken - b.zaehler) / 2, y - 3 - b.hoehe, F.ZaehlerText);
+    c.TextOut(x + (b.balken - b.nenner) / 2, y + 3, F.NennerText);
+    // The bar: rows y - 1 and y, columns x .. x + balken - 1.
+    c.MoveTo(x, y);
+    c.LineTo(x + b.balken, y);
+    c.MoveTo(x, y - 1);
+    c.LineTo(x + b.balken, y - 1);
+  }
+}
+
+void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
+                     Loeschen loeschen, MitErgebnis mitErgebnis) {
+  Canvas& c = box.canvas();
+  const std::int32_t x0 = x;
+  c.Brush = {farbe, PinselArt::Solid};
+  c.Pen.Color = farbe;
+  if (loeschen == Loeschen::Ja) c.FillRect(0, 0, box.Width(), box.Height());
+  c.Pen.Color = clBlack;
+  c.MoveTo(0, 0);
+
+  BruchMessen(T.Bruch1, box);
+  BruchZeichnen(T.Bruch1, x, y, box, farbe);
+  // An empty left operand leaves the drawing position at 0: the line starts at x.
+  if (c.PenPos.x != 0) x = c.PenPos.x + kLuecke;
+
+  c.Font.Height = Satz.BruchHoehe;
+  c.TextOut(x, y - kTextUeberAchse, T.OpText);
+  x = c.PenPos.x + kLuecke;
+
+  BruchMessen(T.Bruch2, box);
+  BruchZeichnen(T.Bruch2, x, y, box, farbe);
+  x = c.PenPos.x + kLuecke;
+
+  c.Font.Height = Satz.BruchHoehe;
+  c.TextOut(x, y - kTextUeberAchse, " = ");
+  x = c.PenPos.x + kLuecke;
+
+  const TBruch& R = T.RechteSeite;
+  if (mitErgebnis == MitErgebnis::Ja && (R.Ganze != 0 || R.Zaehler != 0)) {
+    BruchMessen(T.RechteSeite, box);
+    BruchZeichnen(T.RechteSeite, x, y, box, farbe);
+  }
+  T.Breite = c.PenPos.x - x0;
+}

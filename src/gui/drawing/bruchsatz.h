@@ -1,0 +1,37 @@
+#pragma once
+// Typesetting of fractions and task lines on a paint box: the whole part in a
+// large font, the numerator centred over the denominator in a smaller one, a
+// fraction bar two pixels thick between them. The y given to the drawing
+// routines is the row of the bar (the axis of the line), x the left edge.
+#include <cstdint>
+
+#include "core/exercises/aufgabe.h"
+#include "core/fractions/bruch.h"
+#include "core/game/farben.h"
+
+class PaintBox;
+
+/// Font heights in pixels (character cell, internal leading included). The
+/// game window sets them from the screen width when it is created.
+struct Schriftmasse {
+  std::int32_t GanzHoehe = 38;   ///< whole parts
+  std::int32_t BruchHoehe = 22;  ///< numerators, denominators and the texts of a task line
+};
+inline Schriftmasse Satz;
+
+/// Whether AufgabeZeichnen first fills the whole paint box with the background colour.
+enum class Loeschen { Nein, Ja };
+/// Whether AufgabeZeichnen also draws the result part after " = ".
+enum class MitErgebnis { Nein, Ja };
+
+/// Sets F.Breite and F.Hoehe as F would be drawn ("Arial"). Leaves the canvas
+/// with the font height last needed.
+void BruchMessen(TBruch& F, PaintBox& box);
+/// Draws F in black on the background colour; the drawing position ends at the
+/// end of what was drawn and stays where it was when nothing is drawn.
+void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe);
+/// Draws the task line: left operand, OpText, right operand, " = " and, when
+/// asked for and not empty, the result part. Sets T.Breite to the drawn width
+/// and the sizes of the fractions drawn.
+void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
+                     Loeschen loeschen, MitErgebnis mitErgebnis);

@@ -1,0 +1,51 @@
+#include "gui/drawing/zeichnebutton.h"
+
+#include "gui/drawing/bruchsatz.h"
+#include "gui/platform/canvas.h"
+#include "gui/platform/paintbox.h"
+
+namespace {
+
+// Pen colours of the frame, from the outer top-left to the outer bottom-right lines.
+struct Rahmenfarben {
+  TColor aussenObenLinks, innenObenLinks, innenUntenRechts, aussenUntenRechts;
+};
+constexpr Rahmenfarben kErhaben{clWhite, cl3DLight, clGray, cl3DDkShadow};
+constexpr Rahmenfarben kVertieft{clGray, clBtnFace, clWhite, clBtnFace};
+
+// Two one-pixel lines from the corner (x, y), to (x1, y1) and to (x2, y2).
+void winkel(Canvas& c, TColor farbe, int x, int y, int x1, int y1, int x2, int y2) {
+  c.Pen.Color = farbe;
+  c.MoveTo(x, y);
+  c.LineTo(x1, y1);
+  c.MoveTo(x, y);
+  c.LineTo(x2, y2);
+}
+
+void antwortZeichnen(const MyButton& B, PaintBox& box, TColor hintergrund) {
+  BruchZeichnen(B.Ergebnis, B.X + B.Breite / 2 - B.Ergebnis.Breite / 2, B.Y + B.Hoehe / 2, box,
+                hintergrund);
+}
+
+}  // namespace
+
+void ZeichneButton(const MyButton& B, PaintBox& box) {
+  Canvas& c = box.canvas();
+  const int x = B.X, y = B.Y, w = B.Breite, h = B.Hoehe;
+  c.Brush.Color = clBtnFace;
+  c.Pen.Width = 1;
+  const Rahmenfarben& f = B.Frei ? kErhaben : kVertieft;
+  winkel(c, f.aussenObenLinks, x, y, x + w + 1, y, x, y + h + 1);
+  winkel(c, f.innenObenLinks, x + 1, y + 1, x + w, y + 1, x + 1, y + h);
+  winkel(c, f.innenUntenRechts, x + w, y + h, x + 1, y + h, x + w, y + 1);
+  winkel(c, f.aussenUntenRechts, x + w + 1, y + h + 1, x, y + h + 1, x + w + 1, y);
+
+  if (B.Zustand < 2) {
+    antwortZeichnen(B, box, clBtnFace);
+    return;
+  }
+  c.Brush = {B.Farbe, PinselArt::Solid};
+  c.Pen.Color = B.Farbe;
+  c.Ellipse(x + 3, y + 3, x + w - 2, y + h - 2);
+  if (B.Zustand >= 4) antwortZeichnen(B, box, B.Farbe);
+}

@@ -1,0 +1,105 @@
+#include "gui/platform/dialoge.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString titel(DialogTyp typ) {
+  switch (typ) {
+    case DialogTyp::Information: return QStringLiteral("Information");
+    case DialogTyp::Bestaetigung: return QStringLiteral("Bestätigung");
+    case DialogTyp::Fehler: return QStringLiteral("Fehler");
+    case DialogTyp::Warnung: return QStringLiteral("Warnung");
+  }
+  return {};
+}
+
+QMessageBox::Icon symbolVon(DialogTyp typ) {
+  switch (typ) {
+    case DialogTyp::Information: return QMessageBox::Information;
+    case DialogTyp::Bestaetigung: return QMessageBox::Question;
+    case DialogTyp::Fehler: return QMessageBox::Critical;
+    case DialogTyp::Warnung: return QMessageBox::Warning;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::Icon symbolVon(Symbol symbol) {
+  switch (symbol) {
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Ausruf: return QMessageBox::Warning;
+    case Symbol::Stopp: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// One message box with German buttons; returns how it ended.
+Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
+               Knoepfe knoepfe, std::optional<QPoint> pos) {
+  QMessageBox box(icon, caption, Zeilenumbrueche(text), QMessageBox::NoButton, owner);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* ok = nullptr;
+  QPushButton* ja = nullptr;
+  QPushButton* nein = nullptr;
+  if (knoepfe == Knoepfe::Ok) {
+    ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+  } else {
+    ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+  }
+  if (pos) {
+    box.adjustSize();
+    box.move(*pos);
+  }
+  box.exec();
+  const QAbstractButton* gedrueckt = box.clickedButton();
+  if (gedrueckt && gedrueckt == ok) return Antwort::Ok;
+  if (gedrueckt && gedrueckt == ja) return Antwort::Ja;
+  if (gedrueckt && gedrueckt == nein) return Antwort::Nein;
+  return Antwort::Abgebrochen;
+}
+
+class QtDialoge final : public Dialoge {
+ public:
+  Antwort Meldung(const QString& text) override {
+    return zeigen(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), text,
+                  QMessageBox::NoIcon, Knoepfe::Ok, std::nullopt);
+  }
+  Antwort TypDialog(DialogTyp typ, const QString& text, Knoepfe knoepfe,
+                    std::optional<QPoint> pos) override {
+    return zeigen(QApplication::activeWindow(), titel(typ), text, symbolVon(typ), knoepfe, pos);
+  }
+  Antwort Nachricht(QWidget* owner, const QString& text, const QString& caption,
+                    Symbol symbol) override {
+    return zeigen(owner, caption, text, symbolVon(symbol), Knoepfe::Ok, std::nullopt);
+  }
+};
+
+Dialoge* eingesetzt = nullptr;
+
+}  // namespace
+
+Dialoge& Dialogdienst() {
+  static QtDialoge echt;
+  return eingesetzt ? *eingesetzt : echt;
+}
+
+void SetzeDialogdienst(Dialoge* dienst) { eingesetzt = dienst; }
+
+void BisOk(const std::function<Antwort()>& zeigen) {
+  while (zeigen() != Antwort::Ok) {
+  }
+}
+
+QString Zeilenumbrueche(const QString& text) {
+  QString s = text;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}

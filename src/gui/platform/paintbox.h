@@ -1,0 +1,54 @@
+#pragma once
+// A paint box: a plain area of a window that the game draws into through its
+// canvas. The drawing is retained; mouse presses are handed to OnMouseDown.
+#include <QWidget>
+#include <functional>
+
+#include "gui/platform/canvas.h"
+#include "gui/platform/flaeche.h"
+
+class PaintBox : public QWidget {
+ public:
+  /// hintergrund: the box's background colour; Grund::Durchsichtig lets the
+  /// window's own drawing show where the box drew nothing.
+  explicit PaintBox(QWidget* parent, TColor hintergrund = clBtnFace, Grund grund = Grund::Deckend);
+
+  Canvas& canvas() { return flaeche_.canvas(); }
+  Flaeche& flaeche() { return flaeche_; }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+
+  /// A mouse press: button, x and y in paint-box coordinates.
+  std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Flaeche flaeche_;
+};
+
+/// A window (Basis: QWidget, QDialog, QMainWindow ...) whose own client area
+/// has a retained canvas, for what the game draws directly on the window.
+template <class Basis>
+class MitFlaeche : public Basis {
+ public:
+  explicit MitFlaeche(QWidget* parent = nullptr, TColor hintergrund = clBtnFace)
+      : Basis(parent), flaeche_(*this, hintergrund) {
+    this->setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  Canvas& canvas() { return flaeche_.canvas(); }
+  Flaeche& flaeche() { return flaeche_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { flaeche_.Zeigen(event); }
+  void resizeEvent(QResizeEvent* event) override {
+    flaeche_.GroesseSetzen(this->width(), this->height());
+    Basis::resizeEvent(event);
+  }
+
+ private:
+  Flaeche flaeche_;
+};

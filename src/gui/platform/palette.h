@@ -1,0 +1,10 @@
+#pragma once
+// The fixed light palette of the game and the conversion of its colours to Qt.
+#include <QColor>
+#include <QPalette>
+
+#include "core/game/farben.h"
+
+QColor QFarbe(TColor farbe);
+/// Window, button, text colours etc. from the fixed light system colours.
+QPalette FestePalette();

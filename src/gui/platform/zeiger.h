@@ -1,0 +1,26 @@
+#pragma once
+// The mouse pointer as the computer player moves it. The real pointer moves
+// through the display server; where that is forbidden (Wayland), it stays put
+// and the glide keeps its timing. Tests inject a recording pointer.
+#include <cstdint>
+
+struct Punkt {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const Punkt&, const Punkt&) = default;
+};
+
+class Zeiger {
+ public:
+  virtual ~Zeiger() = default;
+  virtual Punkt Position() = 0;  ///< screen coordinates
+  virtual void Setzen(std::int32_t x, std::int32_t y) = 0;
+  virtual void HandAn() = 0;  ///< hand-shaped pointer for the whole screen; remembers the shape
+  virtual void FormZurueck() = 0;  ///< the shape remembered by HandAn
+  virtual void Zeigen() = 0;       ///< makes sure the pointer is shown
+};
+
+/// The pointer in use (the real one unless a test set another).
+Zeiger& Mauszeiger();
+/// Installs a pointer; nullptr brings back the real one. Not owned.
+void SetzeMauszeiger(Zeiger* zeiger);

@@ -1,0 +1,256 @@
+#include "gui/windows/einstellungen.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSlider>
+#include <limits>
+
+#include "core/config/zahllesen.h"
+#include "core/game/spielwerte.h"
+#include "gui/platform/dialoge.h"
+#include "gui/platform/palette.h"
+
+namespace {
+
+const QString kComputer = QStringLiteral("PC");
+const QString kPlatzhalter = QStringLiteral("Mensch");
+
+enum class Feldart { Offen, Gesperrt };
+
+QLineEdit* Eingabefeld(QWidget* eltern, const QRect& bounds) {
+  auto* feld = new QLineEdit(eltern);
+  feld->setGeometry(bounds);
+  feld->setMaxLength(std::numeric_limits<int>::max());  // the fields take text of any length
+  return feld;
+}
+
+// A label sized to its text; with a buddy, its "&" letter focuses the buddy.
+QLabel* Beschriftung(QWidget* eltern, const QString& text, QPoint pos, QWidget* buddy = nullptr) {
+  auto* label = new QLabel(text, eltern);
+  label->setBuddy(buddy);
+  label->move(pos);
+  label->adjustSize();
+  return label;
+}
+
+// An editable name field has the window colour; a field locked to "PC" is
+// disabled and has the inactive-caption-text colour.
+void FeldSetzen(QLineEdit* feld, const QString& text, Feldart art) {
+  feld->setText(text);
+  feld->setEnabled(art == Feldart::Offen);
+  QPalette p = feld->palette();
+  const QColor grund = QFarbe(art == Feldart::Offen ? clWindow : clInactiveCaptionText);
+  for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(gruppe, QPalette::Base, grund);
+  }
+  feld->setPalette(p);
+}
+
+void Fokus(QLineEdit* feld) {
+  feld->setFocus(Qt::OtherFocusReason);
+  feld->selectAll();  // so that a refused entry can be typed over at once
+}
+
+QString AlsText(const std::string& name) { return QString::fromStdString(name); }
+
+// The first kNamenLaenge characters (code points) of text; a surrogate pair
+// counts as one character and is never split.
+std::string GespeicherterName(const QString& text) {
+  qsizetype ende = 0;
+  for (std::size_t zeichen = 0; zeichen < kNamenLaenge && ende < text.size(); ++zeichen) {
+    const bool paar =
+        text[ende].isHighSurrogate() && ende + 1 < text.size() && text[ende + 1].isLowSurrogate();
+    ende += paar ? 2 : 1;
+  }
+  return text.left(ende).toStdString();
+}
+
+// The name to show for a human player: the stored one, or the placeholder
+// when the computer had that seat.
+QString MenschName(const std::string& gespeichert) {
+  return IstComputer(gespeichert) ? kPlatzhalter : AlsText(gespeichert);
+}
+
+}  // namespace
+
+TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Einstell"));
+  setWindowTitle(QStringLiteral("Einstellungen"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(506, 289);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QFarbe(clBtnFace));
+  setPalette(p);
+  setAutoFillBackground(true);
+  // The designed place on the screen. Qt places a window's frame there; where the
+  // window manager ignores that, the client area's top-left is there instead.
+  move(192, 109);
+
+  SpielArt = new QGroupBox(QStringLiteral("Spielart"), this);
+  SpielArt->setGeometry(16, 16, 177, 105);
+  spielArtGruppe = new QButtonGroup(this);
+  {
+    // The items share the box below its caption evenly, full width.
+    const int schrift = fontMetrics().height();
+    const int platz = SpielArt->height() - schrift - 5;
+    const int hoehe = platz / 3;
+    const int oben = schrift + 1 + (platz % 3) / 2;
+    const QString texte[] = {QStringLiteral("&Mensch gegen Computer"),
+                             QStringLiteral("Mensch &gegen Mensch"),
+                             QStringLiteral("&Computer gegen Mensch")};
+    for (int i = 0; i < 3; ++i) {
+      SpielArtKnopf[i] = new QRadioButton(texte[i], SpielArt);
+      SpielArtKnopf[i]->setGeometry(8, oben + i * hoehe, SpielArt->width() - 10, hoehe);
+      spielArtGruppe->addButton(SpielArtKnopf[i], i);
+    }
+    SpielArtKnopf[MenschGegenComputer]->setChecked(true);
+  }
+
+  NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
+  NamenBox->setGeometry(224, 16, 265, 105);
+  Edit1 = Eingabefeld(NamenBox, {72, 24, 177, 21});
+  Label1 = Beschriftung(NamenBox, QStringLiteral("&1. Spieler"), {16, 24}, Edit1);
+  Edit2 = Eingabefeld(NamenBox, {72, 64, 177, 21});
+  Label2 = Beschriftung(NamenBox, QStringLiteral("&2. Spieler"), {16, 64}, Edit2);
+
+  ZeitBox = new QGroupBox(QStringLiteral("maximale Bedenkzeit"), this);
+  ZeitBox->setGeometry(16, 144, 177, 73);
+  Edit3 = Eingabefeld(ZeitBox, {16, 16, 41, 21});
+  Edit3->setText(QStringLiteral("30"));
+  Label6 = Beschriftung(ZeitBox, QStringLiteral("0 für ein Spiel ohne Zeitlimit!"), {16, 48});
+
+  SpeedBox = new QGroupBox(QStringLiteral("Cursorgeschwindigkeit"), this);
+  SpeedBox->setGeometry(224, 144, 265, 73);
+  TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
+  TrackBar1->setGeometry(8, 16, 249, 25);
+  TrackBar1->setRange(1, 7);
+  TrackBar1->setValue(2);
+  TrackBar1->setSingleStep(1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(1);
+  Label3 = Beschriftung(SpeedBox, QStringLiteral("langsam"), {8, 48});
+  Label4 = Beschriftung(SpeedBox, QStringLiteral("mittel"), {120, 48});
+  Label5 = Beschriftung(SpeedBox, QStringLiteral("schnell"), {224, 48});
+
+  OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+  OkButton->setGeometry(96, 240, 65, 33);
+  OkButton->setDefault(true);
+  EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
+  EscButton->setGeometry(312, 240, 65, 33);
+
+  // The mode items form one tab stop: Qt lets Tab enter an exclusive group only
+  // at its checked (or last focused) item.
+  QWidget* reihenfolge[] = {Edit1,
+                            Edit2,
+                            Edit3,
+                            TrackBar1,
+                            OkButton,
+                            EscButton,
+                            SpielArtKnopf[0],
+                            SpielArtKnopf[1],
+                            SpielArtKnopf[2]};
+  for (std::size_t i = 1; i < std::size(reihenfolge); ++i) {
+    setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+  }
+
+  connect(spielArtGruppe, &QButtonGroup::idToggled, this, [this](int, bool gewaehlt) {
+    if (gewaehlt) SpielArtClick();
+  });
+  connect(OkButton, &QPushButton::clicked, this, &TEinstell::OkButtonClick);
+  connect(EscButton, &QPushButton::clicked, this, &TEinstell::EscButtonClick);
+
+  FormCreate();
+  Edit1->setFocus();  // the first showing starts on the first control in tab order
+}
+
+TEinstell::Spielart TEinstell::GewaehlteSpielart() const {
+  return static_cast<Spielart>(spielArtGruppe->checkedId());
+}
+
+void TEinstell::FormCreate() {
+  FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
+  FeldSetzen(Edit1, AlsText(Einst.Spieler1), Feldart::Offen);
+  Einst.Spieler1 = GespeicherterName(Edit1->text());
+  Einst.Spieler2 = GespeicherterName(Edit2->text());
+}
+
+void TEinstell::FormActivate() {
+  if (IstPlatzhalter(Einst.Spieler1) || IstPlatzhalter(Einst.Spieler2)) {
+    Dialogdienst().Meldung(QStringLiteral("Bitte gib deinen Namen ein!"));
+  }
+}
+
+void TEinstell::SpielArtClick() {
+  switch (GewaehlteSpielart()) {
+    case MenschGegenComputer:
+      FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
+      FeldSetzen(Edit1, MenschName(Einst.Spieler1), Feldart::Offen);
+      Fokus(Edit1);
+      break;
+    case MenschGegenMensch:
+      FeldSetzen(Edit1, AlsText(Einst.Spieler1), Feldart::Offen);
+      FeldSetzen(Edit2, AlsText(Einst.Spieler2), Feldart::Offen);
+      Fokus(Edit1);
+      break;
+    case ComputerGegenMensch:
+      FeldSetzen(Edit1, kComputer, Feldart::Gesperrt);
+      FeldSetzen(Edit2, MenschName(Einst.Spieler2), Feldart::Offen);
+      Fokus(Edit2);
+      break;
+  }
+}
+
+void TEinstell::OkButtonClick() {
+  if (Edit1->text() == kComputer && Edit2->text() == kComputer) {
+    Fokus(Edit1->isEnabled() ? Edit1 : Edit2);
+    return;
+  }
+  const auto zeit = GanzzahlLesen(Edit3->text().toStdString());
+  if (!zeit) {
+    Dialogdienst().Meldung(QStringLiteral("Unerlaubtes Zeichen im Eingabefeld!"));
+    Fokus(Edit3);
+    return;
+  }
+  Einst.Spieler1 = GespeicherterName(Edit1->text());
+  Einst.Spieler2 = GespeicherterName(Edit2->text());
+  Einst.Cursortempo = TrackBar1->value();
+  Einst.Bedenkzeit = *zeit;
+  accept();
+}
+
+void TEinstell::EscButtonClick() { reject(); }
+
+void TEinstell::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The name request comes once per showing (not when the window manager maps
+  // the window again), after the window is on screen and its modal loop runs,
+  // so that the message box opens over it.
+  if (event->spontaneous() || aktivierungAngefordert) return;
+  aktivierungAngefordert = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        aktivierungAngefordert = false;
+        if (isVisible()) FormActivate();
+      },
+      Qt::QueuedConnection);
+}
+
+void TEinstell::keyPressEvent(QKeyEvent* event) {
+  // Esc does not close this window (QDialog would cancel); only "&Abbruch" and
+  // the close box do. Enter still presses the default button.
+  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The help window: explains the task on show in the game. It shows the task
+// (for the pizza exercise the pizza), an explanation text for the exercise
+// kind, for several kinds a worked example built from the task's own numbers,
+// and on request the solution. Created once at start-up and shown modally by
+// the game window's help button, again and again.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/exercises/aufgabe.h"
+#include "core/fractions/bruch.h"
+
+class QLabel;
+class QPushButton;
+class PaintBox;
+
+/// The German plural words that name parts of a size after a denominator
+/// ("4 Vierteln"), index 0 to 19.
+inline constexpr std::array<std::string_view, 20> NennerWoerter = {
+    "",
+    "ein",
+    "Halben",
+    "Dritteln",
+    "Vierteln",
+    "Fünfteln",
+    "Sechsteln",
+    "Siebteln",
+    "Achteln",
+    "Neunteln",
+    "Zehnteln",
+    "Elfteln",
+    "Zwölfteln",
+    "Dreizehnteln",
+    "Vierzehnteln",
+    "Fünfzehnteln",
+    "Sechzehnteln",
+    "Siebzehnteln",
+    "Achtzehnteln",
+    "Neunzehnteln",
+};
+
+/// NennerWoerter[n] for n from 0 to 19; an empty text for any other n.
+std::string_view NennerWort(std::int32_t n);
+
+/// The worked example of the kinds 110, 131 and 132, written and drawn line by line.
+inline TBrAufgabe Beispiel;
+/// The written-out product of the kind 303: numerator times numerator over
+/// denominator times denominator.
+inline TBruch Produktbruch;
+
+class THelpForm : public QDialog {
+ public:
+  /// Created hidden; the caller shows it with exec().
+  explicit THelpForm(QWidget* parent = nullptr);
+
+  // Controls, in the window's declaration order.
+  QLabel* Label1;
+  PaintBox* PaintBox1;    ///< the task box: the task or the picture, later the solution
+  PaintBox* BeispielBox;  ///< the worked example
+  QLabel* Label2;
+  QLabel* Label3;  ///< the explanation, word-wrapped; lies in front of BeispielBox
+  QPushButton* LoesButton;
+  QPushButton* Button1;
+
+  /// Activation: explanation, example records and example drawing from the current task.
+  void init();
+  /// The window's paint handler: the task (or the picture) and, for 131 and 132, the example.
+  void FormPaint();
+  /// "&Lösung zeigen": the answer in the task box after the task.
+  void LoesButtonClick();
+  /// "&zurück zum Spiel": the only way out of the window.
+  void Button1Click();
+
+  /// The window brought to the front when this one is left; without one, the parent.
+  void SetzeSpielfenster(QWidget* spiel) { spielfenster_ = spiel; }
+
+  /// The explanation as the program holds it, with CR line breaks; Label3
+  /// shows them as line breaks.
+  const QString& Erklaerung() const { return erklaerung_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ErklaerungSetzen(const QString& text);
+  /// Task line or picture into PaintBox1, clearing it.
+  void AufgabeZeigen();
+  /// Beispiel into BeispielBox, clearing it (kinds 131 and 132).
+  void BeispielZeigen();
+  /// What one showing of the window begins with: blank boxes, init, FormPaint.
+  /// Runs once per showing.
+  void Aktivieren();
+
+  QWidget* spielfenster_ = nullptr;
+  QString erklaerung_;
+  bool aktivierungOffen_ = false;  ///< shown, and init has not run for this showing yet
+  bool verlassen_ = false;         ///< Button1Click is closing the window
+};

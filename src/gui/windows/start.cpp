@@ -1,0 +1,69 @@
+#include "gui/windows/start.h"
+
+#include <QApplication>
+#include <future>
+#include <memory>
+
+#include "gui/platform/anwendung.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/dialoge.h"
+#include "gui/platform/jpegbild.h"
+#include "gui/windows/bingospiel.h"
+#include "gui/windows/bkg.h"
+#include "gui/windows/einstellungen.h"
+#include "gui/windows/hilfe.h"
+#include "gui/windows/titelbild.h"
+
+bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
+                    std::optional<std::string> ordner) {
+  if (sperre.Nehmen(programmPfad, std::move(ordner)) != Sperre::LaeuftBereits) return true;
+  Dialogdienst().Meldung(QStringLiteral("Das Programm läuft bereits!"));
+  return false;
+}
+
+int ProgrammStarten(int& argc, char** argv) {
+  // The settings start with their initial values (Einst): Cursortempo 1,
+  // Bedenkzeit 30, everything else zero, empty or false.
+
+  // Only the first argument counts, as given: taken before Qt removes its own options.
+  SetzeErstesArgument(argc > 1 ? argv[1] : "");
+
+  QApplication app(argc, argv);
+  // The guard runs before any window exists and before the application has its
+  // title; the lock is held until the process ends.
+  InstanzSperre sperre;
+  if (!EinzigeInstanz(sperre, ProgrammPfad())) return 0;
+  // The title picture is decoded on another core while the windows are made; the
+  // title window waits for it only if it is not done yet. Not before the
+  // application exists: the first thread that uses Qt becomes its main thread.
+  auto titelbildVorab = std::async(std::launch::async, [] { Titelbild(); });
+  // The application title: the task bar's name for the program and the caption of
+  // its plain message boxes. Set as the application name, not as a display name,
+  // which the window system would append to every window's caption.
+  QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
+  // Lets the desktop match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telvarin"));
+  AnwendungEinrichten(app);
+
+  std::unique_ptr<TBackGr> hintergrund;
+  if (ErstesArgument() == "-bkg") hintergrund = std::make_unique<TBackGr>();
+  // The windows, created once and hidden, in this order: the title window sets the
+  // players' names that the settings window's creation takes into its fields.
+  TTitelBild titel;
+  TBingoForm spiel;
+  TEinstell einstellungen;
+  THelpForm hilfe;
+  titel.SetzeFenster(&spiel, &einstellungen);
+  spiel.SetzeTitelfenster(&titel);
+  spiel.SetzeHilfefenster(&hilfe);
+  hilfe.SetzeSpielfenster(&spiel);
+  QApplication::setWindowIcon(titel.windowIcon());
+
+  if (hintergrund) {
+    hintergrund->TitelfensterModal = [&titel] { titel.ModalZeigen(); };
+    hintergrund->show();
+  } else {
+    titel.show();
+  }
+  return app.exec();
+}

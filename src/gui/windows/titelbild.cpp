@@ -1,0 +1,320 @@
+#include "gui/windows/titelbild.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+
+#include "core/config/konfiguration.h"
+#include "core/config/texte.h"
+#include "core/game/spielwerte.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/dialoge.h"
+#include "gui/platform/jpegbild.h"
+#include "gui/platform/palette.h"
+#include "gui/platform/symbol.h"
+#include "gui/windows/bingospiel.h"
+#include "gui/windows/einstellungen.h"
+#include "gui/windows/kontakt.h"
+
+namespace {
+
+/// Nominal outer size: frame, caption and menu bar included.
+constexpr QSize kAussen(586, 440);
+/// Screen position of the information and tips dialogs.
+constexpr QPoint kDialogPos(50, 50);
+constexpr std::int32_t kPizzaArt = 123;  ///< the pizza exercise
+
+const QString kKuerzfrage =
+    QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
+
+QString InfoText() {
+  const QString kontakt = QString::fromUtf8(kKontaktAdresse);
+  const QString download1 = QString::fromUtf8(kDownloadAdresse1);
+  const QString download2 = QString::fromUtf8(kDownloadAdresse2);
+  return QStringList{
+      QStringLiteral("Telvarin     Version 10.04.2011"),
+      QString(),
+      QString(),
+      QString(),
+      QString(),
+      QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"),
+      QStringLiteral("diesem Programm bitte per e-Mail an:"),
+      QStringLiteral("       ") + kontakt,
+      QString(),
+      QStringLiteral("Weitere Lernprogramme zum Download unter"),
+      QStringLiteral("          ") + download1,
+      QStringLiteral("oder   ") + download2,
+      QString(),
+      QString(),
+      QStringLiteral("Viel Spaß beim Üben!"),
+      QString(),
+      QString::fromUtf8(kAutorZeile),
+  }
+      .join(QLatin1Char('\r'));
+}
+
+const QString kTippText = QStringLiteral(
+    "Wie du mit diesem Lernprogrammen üben kannst!\r"
+    "\r"
+    "\r"
+    "Übe möglichst oft!\r"
+    "\r"
+    "Übe nie länger als 30 Minuten, aber übe reglmäßig - am besten täglich!\r"
+    "\r"
+    "Übe an mehreren Tagen hintereinander die gleichen Aufgaben und notiere\r"
+    "deine Ergebnisse! Du wirst feststellen, dass sich deine Leistungen \r"
+    "verbessern. Üben lohnt sich!\r"
+    "\r"
+    "Setze dir ein Übungsziel! Du kannst zum Beispiel trainieren, \r"
+    "deine Bedenkzeit zu verbessern oder die Fehlerquote zu senken.\r"
+    "\r"
+    "Fertige dir ein Übungsprotokoll an, in dem du die Zahl der Fehler und\r"
+    "die Bedenkzeit notierst!\r"
+    "\r"
+    "Mit der Zeit wirst du sehen, wie sich die Werte immer weiter verbessern.\r"
+    "\r"
+    "Übe auch Aufgaben die du schon kannst! Du kannst immernoch deine Geschwindigkeit "
+    "und Sicherheit steigern.\r"
+    "\r"
+    "Übe nicht, wenn du müde, hungrig oder verärgert bist!\r"
+    "\r"
+    "Lass dich beim Üben nicht ablenken!\r"
+    "\r"
+    "Es ist besser, täglich 20 Minuten zu üben, als einmal pro Woche zwei Stunden!\r");
+
+}  // namespace
+
+TTitelBild::TTitelBild(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("TitelBild"));
+  setWindowTitle(QStringLiteral("Telvarin v1.0"));
+  // Fixed single border: system menu, minimise box and close box, no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(Programmsymbol());
+  MenueAnlegen();
+
+  auto* flaeche = new QWidget(this);
+  QPalette p = flaeche->palette();
+  p.setColor(QPalette::Window, QFarbe(clSilver));
+  flaeche->setPalette(p);
+  flaeche->setAutoFillBackground(true);
+  setCentralWidget(flaeche);
+
+  Image1 = new QLabel(flaeche);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QPixmap::fromImage(Titelbild()));
+
+  FormCreate();
+}
+
+void TTitelBild::MenueAnlegen() {
+  QMenuBar* leiste = menuBar();
+  leiste->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* menue = nullptr;
+  const auto titel = [&](const char* text, const char* name) {
+    menue = leiste->addMenu(QString::fromUtf8(text));
+    menue->setObjectName(QString::fromUtf8(name));
+  };
+  const auto punkt = [&](const char* text, const char* name, void (TTitelBild::*handler)()) {
+    QAction* aktion = menue->addAction(QString::fromUtf8(text));
+    aktion->setObjectName(QString::fromUtf8(name));
+    connect(aktion, &QAction::triggered, this, handler);
+  };
+  const auto trenner = [&](const char* name) {
+    menue->addSeparator()->setObjectName(QString::fromUtf8(name));
+  };
+
+  titel("&Grundlagen", "Grundlagen1");
+  punkt("&Torten und Tafeln", "TortenundTafeln", &TTitelBild::TortenundTafelnClick);
+  punkt("&Pizza", "Pizza", &TTitelBild::PizzaClick);
+  punkt("&Anteile bestimmen", "Anteilebestimmen", &TTitelBild::AnteilebestimmenClick);
+  punkt("&Bruchteile bestimmen", "Bruchteilebestimmen", &TTitelBild::BruchteilebestimmenClick);
+  trenner("N6");
+  punkt("&gemischte Zahl -> Bruch", "gemischteZahlBruch", &TTitelBild::gemischteZahlBruchClick);
+  punkt("B&ruch -> gemischte Zahl", "BruchgemischteZahl", &TTitelBild::BruchgemischteZahlClick);
+  trenner("N8");
+  punkt("&Erweitern", "Erweitern", &TTitelBild::ErweiternClick);
+  punkt("&Kürzen", "Kuerzen", &TTitelBild::KuerzenClick);
+
+  titel("&Plus", "Plus1");
+  punkt("&gleichnamige Brüche", "Plus_gleichnamig", &TTitelBild::Plus_gleichnamigClick);
+  punkt("&ungleichnamige Brüche", "Plus_ungleichnamige", &TTitelBild::Plus_ungleichnamigeClick);
+  trenner("N2");
+  punkt("ge&mischte Zahlen", "Plus_gemischteZ", &TTitelBild::Plus_gemischteZClick);
+  punkt("gemischte &Aufgaben", "Plus_gemischteAufgaben", &TTitelBild::PlusGemischtClick);
+
+  titel("&Minus", "Minus1");
+  punkt("&gleichnamige Brüche", "Minus_gleichnami", &TTitelBild::Minus_gleichnamiClick);
+  punkt("&ungleichnamige Brüche", "Minus_ungleichnamig", &TTitelBild::Minus_ungleichnamigClick);
+  trenner("N3");
+  punkt("ge&mischte Zahlen", "Minus_gemischteZ", &TTitelBild::Minus_gemischteZClick);
+  punkt("gemischte &Aufgabem", "gemischteAufgabem1", &TTitelBild::MinusGemischtClick);
+
+  titel("M&al", "Mal1");
+  punkt("B&ruch mal natürliche Zahl", "BruchMalZahl", &TTitelBild::BruchMalZahlClick);
+  punkt("&natürliche Zahl mal Bruch", "ZahlMalBruch", &TTitelBild::ZahlMalBruchClick);
+  punkt("&Bruch mal Bruch", "BruchMalBruch", &TTitelBild::BruchMalBruchClick);
+
+  titel("&Geteilt", "Geteilt1");
+  punkt("B&ruch durch natürliche Zahl", "BruchdurchN", &TTitelBild::BruchdurchNClick);
+  punkt("&natürliche Zahl durch Bruch", "NdurchBruch", &TTitelBild::NdurchBruchClick);
+  punkt("&Bruch durch Bruch", "BruchdurchBruch", &TTitelBild::BruchdurchBruchClick);
+
+  titel("&Programm", "Verschiedenes1");
+  punkt("&Info", "Info1", &TTitelBild::InfoClick);
+  punkt("&Tipps zum Üben", "Ueben", &TTitelBild::UebenClick);
+  punkt("&Einstellungen", "Einstellungen", &TTitelBild::EinstellungenClick);
+
+  // "&Ende" is an entry of the menu bar itself.
+  QAction* ende = leiste->addAction(QStringLiteral("&Ende"));
+  ende->setObjectName(QStringLiteral("Ende1"));
+  connect(ende, &QAction::triggered, this, &TTitelBild::Ende1Click);
+
+  // The menu bar has the nominal height, so the client area below it is as designed.
+  leiste->setFixedHeight(kMenueHoehe);
+}
+
+void TTitelBild::SetzeFenster(TBingoForm* spiel, TEinstell* einstellungen) {
+  spiel_ = spiel;
+  einstellungen_ = einstellungen;
+}
+
+void TTitelBild::FormCreate() {
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive) AppDeactivate();
+  });
+  // The Qt window holds the menu bar and the client area below it.
+  setFixedSize(ClientGroesse(kAussen, true) + QSize(0, kMenueHoehe));
+  const QSize schirm = BildschirmGroesse();
+  move(Maxi(0, schirm.width() / 2 - kAussen.width() / 2),
+       Maxi(0, schirm.height() / 2 - kAussen.height() / 2 - 40));
+  Image1->setGeometry(0, 0, schirm.width(), schirm.height());
+
+  Einst.Spieler1.clear();
+  Einst.Spieler2 = "PC";
+  Anmeldename = LoginName();
+  setWindowTitle(windowTitle() + QLatin1Char(' ') + QString::fromStdString(Anmeldename));
+  if (!Anmeldename.empty()) {
+    Einst.Spieler1 = ErsteZeichen(BenutzerName(kKonfigDatei, Anmeldename), kNamenLaenge);
+  }
+  if (Einst.Spieler1.empty()) Einst.Spieler1 = "Mensch";
+  Einst.Spieler1.front() = GrossAZ(Einst.Spieler1.front());
+}
+
+void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
+  if (IstPlatzhalter(Einst.Spieler1) || IstPlatzhalter(Einst.Spieler2)) {
+    DialogModal(*einstellungen_);
+  }
+  Einst.Aufgabenart = kind;
+  spiel_->Init();
+  spiel_->setWindowTitle(caption);
+  if (Einst.Aufgabenart == kPizzaArt) {
+    Dialogdienst().Meldung(QStringLiteral("Wieviel Pizza wurde schon gegessen?"));
+  }
+  hide();
+  // The game window in front, modally; its close shows this window again.
+  spiel_->raise();
+  spiel_->activateWindow();
+  DialogModal(*spiel_);
+}
+
+void TTitelBild::MitKuerzfrage(const QString& caption, std::int32_t kind) {
+  // Every end of the question but "&Ja" (No, Esc, the close box) means no.
+  Einst.ErgebnisKuerzen = Dialogdienst().TypDialog(DialogTyp::Bestaetigung, kKuerzfrage,
+                                                   Knoepfe::JaNein, std::nullopt) == Antwort::Ja;
+  StartIt(caption, kind);
+}
+
+void TTitelBild::AppDeactivate() {
+  if (spiel_) spiel_->Timer1->stop();
+}
+
+void TTitelBild::ModalZeigen() {
+  QEventLoop schleife;
+  modalSchleife_ = &schleife;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  schleife.exec(QEventLoop::DialogExec);
+  modalSchleife_ = nullptr;
+  setWindowModality(Qt::NonModal);
+}
+
+void TTitelBild::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && modalSchleife_) modalSchleife_->quit();
+}
+
+// ---------------------------------------------------------------- menu handlers
+
+void TTitelBild::TortenundTafelnClick() { StartIt(QStringLiteral("Torten und Tafeln"), 120); }
+void TTitelBild::PizzaClick() {
+  StartIt(QStringLiteral("Wieviel Pizza wurde schon gegessen?"), kPizzaArt);
+}
+void TTitelBild::AnteilebestimmenClick() { StartIt(QStringLiteral("Anteile bestimmen"), 122); }
+void TTitelBild::BruchteilebestimmenClick() {
+  StartIt(QStringLiteral("Bruchteile bestimmen"), 121);
+}
+void TTitelBild::gemischteZahlBruchClick() {
+  StartIt(QStringLiteral("gemischte Zahlen in Brüche umwandeln"), 110);
+}
+void TTitelBild::BruchgemischteZahlClick() {
+  StartIt(QStringLiteral("Brüche in gemischte Zahlen umwandeln"), 111);
+}
+void TTitelBild::ErweiternClick() { StartIt(QStringLiteral("Erweitern"), 131); }
+void TTitelBild::KuerzenClick() { StartIt(QStringLiteral("Kürzen"), 132); }
+
+void TTitelBild::Plus_gleichnamigClick() {
+  MitKuerzfrage(QStringLiteral("gleichnamige Brüche addieren"), 101);
+}
+void TTitelBild::Plus_ungleichnamigeClick() {
+  MitKuerzfrage(QStringLiteral("ungleichnamige Brüche addieren"), 102);
+}
+void TTitelBild::Plus_gemischteZClick() {
+  MitKuerzfrage(QStringLiteral("gemischt Zahlen addieren"), 103);
+}
+void TTitelBild::PlusGemischtClick() {
+  MitKuerzfrage(QStringLiteral("gemischte Additionsaufgaben"), 104);
+}
+
+void TTitelBild::Minus_gleichnamiClick() {
+  MitKuerzfrage(QStringLiteral("gleichnamige Brüche subtrahieren"), 201);
+}
+void TTitelBild::Minus_ungleichnamigClick() {
+  MitKuerzfrage(QStringLiteral("ungleichnamige Brüche subtrahieren"), 202);
+}
+void TTitelBild::Minus_gemischteZClick() {
+  MitKuerzfrage(QStringLiteral("gemischte Zahlen subtrahieren"), 203);
+}
+void TTitelBild::MinusGemischtClick() {
+  MitKuerzfrage(QStringLiteral("gemischte Subtraktionsaufgaben"), 204);
+}
+
+void TTitelBild::BruchMalZahlClick() {
+  MitKuerzfrage(QStringLiteral("Bruch mal natürliche Zahl"), 301);
+}
+void TTitelBild::ZahlMalBruchClick() {
+  MitKuerzfrage(QStringLiteral("natürliche Zahl mal Bruch"), 302);
+}
+void TTitelBild::BruchMalBruchClick() { MitKuerzfrage(QStringLiteral("Bruch mal Bruch"), 303); }
+
+void TTitelBild::BruchdurchNClick() { StartIt(QStringLiteral("Bruch durch natürliche Zahl"), 401); }
+void TTitelBild::NdurchBruchClick() { StartIt(QStringLiteral("natürliche Zahl durch Bruch"), 402); }
+void TTitelBild::BruchdurchBruchClick() { StartIt(QStringLiteral("Bruch durch Bruch"), 403); }
+
+void TTitelBild::InfoClick() {
+  Dialogdienst().TypDialog(DialogTyp::Information, InfoText(), Knoepfe::Ok, kDialogPos);
+}
+void TTitelBild::UebenClick() {
+  Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);
+}
+void TTitelBild::EinstellungenClick() { DialogModal(*einstellungen_); }
+void TTitelBild::Ende1Click() { close(); }

@@ -1,0 +1,120 @@
+// Board cells: the frame of an open and of a taken cell to the pixel, and
+// what is drawn inside for each Zustand.
+#include "gui/drawing/zeichnebutton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/platform/paintbox.h"
+#include "gui/platform/palette.h"
+#include "tests/support/pixel.h"
+#include "tests/support/satzmasse.h"
+
+namespace {
+
+constexpr int X = 20, Y = 10, W = 74, H = 74;
+
+// The box is silver, so that lines and text backgrounds in button face show.
+class ZelleTest : public ::testing::Test {
+ protected:
+  ZelleTest() : box(nullptr, clSilver) {
+    Satz = Schriftmasse{};
+    box.resize(130, 100);
+  }
+  MyButton zelle(std::int32_t zustand, bool frei, TColor farbe) {
+    MyButton B;
+    B.X = X;
+    B.Y = Y;
+    B.Breite = W;
+    B.Hoehe = H;
+    B.Zustand = zustand;
+    B.Frei = frei;
+    B.Farbe = farbe;
+    BruchSetzen(B.Ergebnis, 0, 5, 12);
+    BruchMessen(B.Ergebnis, box);
+    return B;
+  }
+  QRgb px(int x, int y) { return LogischesPixel(box.flaeche().Bild(), x, y); }
+  static QRgb rgb(TColor c) { return QFarbe(c).rgb(); }
+
+  PaintBox box;
+};
+
+TEST_F(ZelleTest, FrameIsRaisedWhileOpenAndSunkenOnceTaken) {
+  struct Linie {
+    const char* name;
+    int x, y;  ///< a pixel of the line, away from its ends
+    TColor offen, genommen;
+  };
+  const Linie linien[] = {
+      {"outer top", X + 30, Y, clWhite, clGray},
+      {"outer left", X, Y + 30, clWhite, clGray},
+      {"inner top", X + 30, Y + 1, cl3DLight, clBtnFace},
+      {"inner left", X + 1, Y + 30, cl3DLight, clBtnFace},
+      {"inner bottom", X + 30, Y + H, clGray, clWhite},
+      {"inner right", X + W, Y + 30, clGray, clWhite},
+      {"outer bottom", X + 30, Y + H + 1, cl3DDkShadow, clBtnFace},
+      {"outer right", X + W + 1, Y + 30, cl3DDkShadow, clBtnFace},
+      // Corners: both lines start at the top-left and bottom-right ones; where
+      // two lines end, the corner pixel is left out.
+      {"outer top-left corner", X, Y, clWhite, clGray},
+      {"outer bottom-right corner", X + W + 1, Y + H + 1, cl3DDkShadow, clBtnFace},
+      {"outer top-right corner", X + W + 1, Y, clSilver, clSilver},
+      {"outer bottom-left corner", X, Y + H + 1, clSilver, clSilver},
+      {"inner top-right corner", X + W, Y + 1, clSilver, clSilver},
+      {"inner bottom-left corner", X + 1, Y + H, clSilver, clSilver},
+  };
+  for (bool frei : {true, false}) {
+    box.flaeche().Loeschen();
+    ZeichneButton(zelle(frei ? 1 : 2, frei, clYellow), box);
+    for (const Linie& l : linien) {
+      EXPECT_EQ(px(l.x, l.y), rgb(frei ? l.offen : l.genommen))
+          << l.name << (frei ? " (open)" : " (taken)");
+    }
+    EXPECT_EQ(px(X + W + 2, Y + 30), rgb(clSilver)) << "nothing beyond the frame";
+  }
+}
+
+TEST_F(ZelleTest, ZustandDecidesBetweenAnswerDiscAndAnswerOnDisc) {
+  struct Fall {
+    std::int32_t zustand;
+    bool frei;
+    TColor farbe;
+    bool scheibe, antwort;
+    TColor textGrund;  ///< background of the answer's texts
+  };
+  const Fall faelle[] = {
+      {1, true, clYellow, false, true, clBtnFace},
+      {2, false, clYellow, true, false, clYellow},
+      {3, false, clLime, true, false, clLime},
+      {4, true, clRed, true, true, clRed},
+  };
+  const SatzMasse m = MasseVon(Bruch(0, 5, 12));
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE("Zustand " + std::to_string(f.zustand));
+    box.flaeche().Loeschen();
+    const MyButton B = zelle(f.zustand, f.frei, f.farbe);
+    ZeichneButton(B, box);
+    // The answer is centred by its measured width on the cell's middle row.
+    const int xb = X + W / 2 - B.Ergebnis.Breite / 2, yb = Y + H / 2;
+    const QRgb balken = f.antwort ? qRgb(0, 0, 0) : rgb(f.farbe);
+    EXPECT_EQ(px(xb, yb), balken);
+    EXPECT_EQ(px(xb + m.wB - 1, yb - 1), balken);
+    EXPECT_NE(px(xb + m.wB, yb), qRgb(0, 0, 0)) << "bar ends after wB columns";
+    if (f.antwort) {
+      EXPECT_EQ(px(xb + (m.wB - m.wZ) / 2, yb - 3 - m.hN), rgb(f.textGrund)) << "numerator";
+      EXPECT_EQ(px(xb + (m.wB - m.wN) / 2, yb + 3), rgb(f.textGrund)) << "denominator";
+    }
+    // The disc fills the box (X+3, Y+3)-(X+W-2, Y+H-2), in Farbe.
+    const QRgb innen = f.scheibe ? rgb(f.farbe) : rgb(clSilver);
+    EXPECT_EQ(px(X + 3, yb), innen) << "disc's left end";
+    EXPECT_EQ(px(X + W - 3, yb), innen) << "disc's right end";
+    EXPECT_EQ(px(X + W / 2, Y + 3), innen) << "disc's top";
+    EXPECT_EQ(px(X + 2, yb), rgb(clSilver)) << "left of the disc";
+    EXPECT_EQ(px(X + W - 2, yb), rgb(clSilver)) << "right of the disc";
+    EXPECT_EQ(px(X + 8, Y + 8), rgb(clSilver)) << "corner outside the disc";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,551 @@
+// The game window under the offscreen platform: layout, the turn flow with
+// real clicks, the computer opponent and the thinking-time clock. Dialogs,
+// ticks and the pointer are doubles; games are seeded.
+#include "gui/windows/bingospiel.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/exercises/zufall.h"
+#include "core/game/spielwerte.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/palette.h"
+#include "tests/support/doubles.h"
+#include "tests/support/pixel.h"
+
+namespace {
+
+class Spielfenster : public ::testing::Test {
+ protected:
+  Spielfenster() {
+    ::setenv("TELVARIN_SEED", "4711", 1);
+    SetzeBildschirmGroesse(QSize(1280, 1024));
+    SetzeErstesArgument("");
+    Einst = Spieleinstellungen{};
+    Spiel = Spielzustand{};
+  }
+  ~Spielfenster() override {
+    SetzeBildschirmGroesse(std::nullopt);
+    SetzeErstesArgument("");
+    ::unsetenv("TELVARIN_SEED");
+  }
+
+  enum class ErsteAufgabe { Nein, Ja };
+  // A game of kind art between the two names, shown, and (by default) with its first task.
+  std::unique_ptr<TBingoForm> spiel(std::int32_t art, std::string s1, std::string s2,
+                                    ErsteAufgabe erste = ErsteAufgabe::Ja) {
+    Einst.Aufgabenart = art;
+    Einst.Spieler1 = std::move(s1);
+    Einst.Spieler2 = std::move(s2);
+    auto f = std::make_unique<TBingoForm>();
+    f->Init();
+    f->show();
+    if (erste == ErsteAufgabe::Ja) f->FormActivate();
+    return f;
+  }
+
+  // Clicks the middle of a cell of the board paint box.
+  static void klick(TBingoForm& f, const MyButton& zelle) {
+    QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
+                      QPoint(zelle.X + zelle.Breite / 2, zelle.Y + zelle.Hoehe / 2));
+  }
+
+  // An open cell of the board whose answer fits (or does not fit) the answer on show.
+  static MyButton* zelle(TBrett& brett, bool passend) {
+    for (MyButton& z : brett.Zellen) {
+      const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
+      if (z.Frei && (v == '=' || v == '~') == passend) return &z;
+    }
+    return nullptr;
+  }
+
+  DialogDouble dialoge;
+  TaktDouble takt;
+  ZeigerDouble zeiger;
+};
+
+TEST(Spielmasse, SizesByScreenWidth) {
+  struct Fall {
+    int breite, zelle, ganz, bruch;
+  } const faelle[] = {{640, 46, 24, 14},  {641, 53, 26, 15},  {720, 53, 26, 15}, {800, 60, 29, 17},
+                      {1024, 70, 34, 20}, {1025, 80, 38, 22}, {1280, 80, 38, 22}};
+  for (const Fall& f : faelle) {
+    const Spielmasse m = MasseFuerBildschirmbreite(f.breite);
+    EXPECT_EQ(m.Zellgroesse, f.zelle) << f.breite;
+    EXPECT_EQ(m.GanzHoehe, f.ganz) << f.breite;
+    EXPECT_EQ(m.BruchHoehe, f.bruch) << f.breite;
+  }
+}
+
+TEST_F(Spielfenster, LayoutFollowsTheCellSize) {
+  SetzeBildschirmGroesse(QSize(640, 480));
+  Einst.Aufgabenart = 101;
+  TBingoForm f;
+  EXPECT_EQ(Satz.BruchHoehe, 14);
+  f.Init();
+  EXPECT_EQ(f.PaintBox1->geometry(), QRect(16, 45, 520, 231));
+  EXPECT_EQ(f.AussenBreite(), 546);
+  EXPECT_EQ(f.PaintBox2->geometry(), QRect(10, 286, 546 / 4, 100));
+  EXPECT_EQ(f.AussenHoehe(), 231 + 100 + 85);
+  for (QPushButton* k : {f.PassButton, f.EndeButton, f.HilfeButton}) {
+    EXPECT_EQ(k->geometry().bottom() + 1, f.height() - 17) << k->text().toStdString();
+  }
+  EXPECT_EQ(f.HilfeButton->x(), 546 / 2 - 56 / 2);
+  EXPECT_EQ(f.PassButton->x(), 546 / 2 - 57 / 2 - 100);
+  EXPECT_EQ(f.EndeButton->x(), 546 / 2 - 57 / 2 + 100);
+}
+
+TEST_F(Spielfenster, PictureKindsHaveATallTaskBoxAndKind120NoHelp) {
+  struct Fall {
+    int schirm, art, hoehe;
+    bool hilfe;
+  } const faelle[] = {{1280, 120, 190, false},
+                      {1024, 123, 190, true},
+                      {800, 123, 150, true},
+                      {1280, 101, 100, true}};
+  for (const Fall& fall : faelle) {
+    SetzeBildschirmGroesse(QSize(fall.schirm, 768));
+    Einst.Aufgabenart = fall.art;
+    TBingoForm f;
+    f.Init();
+    EXPECT_EQ(f.PaintBox2->height(), fall.hoehe) << fall.art << " at " << fall.schirm;
+    EXPECT_EQ(f.HilfeButton->isVisibleTo(&f), fall.hilfe) << fall.art;
+  }
+}
+
+TEST_F(Spielfenster, InitFillsBoardsWithUniqueAnswersAndPlayerOneBegins) {
+  Einst.Aufgabenart = 203;
+  TBingoForm f;
+  f.Init();
+  EXPECT_TRUE(Spiel.Spieler1AmZug);
+  EXPECT_EQ(f.PassButton->text(), QStringLiteral("Ich &passe"));
+  for (const TBrett* b : {&Spiel.Brett1, &Spiel.Brett2}) {
+    for (std::size_t i = 0; i < 25; ++i) {
+      const MyButton& z = b->Zellen[i];
+      EXPECT_TRUE(z.Frei);
+      EXPECT_EQ(z.Zustand, 1);
+      EXPECT_GT(z.Ergebnis.Breite, 2) << "measured for centring";
+      for (std::size_t j = 0; j < i; ++j) {
+        const TBruch& a = b->Zellen[j].Ergebnis;
+        EXPECT_FALSE(a.Ganze == z.Ergebnis.Ganze && a.Zaehler == z.Ergebnis.Zaehler &&
+                     a.Nenner == z.Ergebnis.Nenner);
+      }
+    }
+  }
+  EXPECT_EQ(Spiel.Brett1(2, 3).X, 80);
+  EXPECT_EQ(Spiel.Brett1(2, 3).Y, 160);
+  EXPECT_EQ(Spiel.Brett2(1, 1).X, 5 * 80 + 50);
+  EXPECT_EQ(Spiel.Brett2(1, 1).Farbe, clLime);
+  EXPECT_EQ(Spiel.Brett1(1, 1).Breite, 74);
+}
+
+TEST_F(Spielfenster, ARightPressTakesTheCellAndPassesTheTurn) {
+  auto f = spiel(110, "Anna", "Ben");
+  MyButton* z = zelle(Spiel.Brett1, true);
+  ASSERT_NE(z, nullptr);
+  klick(*f, *z);
+  EXPECT_FALSE(z->Frei);
+  EXPECT_EQ(z->Zustand, 2);
+  EXPECT_FALSE(Spiel.Spieler1AmZug);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+  // The disc in yellow is drawn at the cell's middle.
+  EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), z->X + z->Breite / 2, z->Y + 8),
+            QFarbe(clYellow).rgb());
+}
+
+TEST_F(Spielfenster, AWrongPressIsToldAndCostsTheTurn) {
+  auto f = spiel(110, "Anna", "Ben");
+  MyButton* z = zelle(Spiel.Brett1, false);
+  ASSERT_NE(z, nullptr);
+  bool meldungOffen = false;
+  dialoge.waehrend = [&](const AufgezeichneterDialog&) { meldungOffen = Spiel.MeldungOffen; };
+  klick(*f, *z);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  const AufgezeichneterDialog& d = dialoge.gezeigt[0];
+  EXPECT_EQ(d.typ, DialogTyp::Fehler);
+  EXPECT_EQ(d.text, QStringLiteral("Schade! Das war leider falsch!"));
+  EXPECT_EQ(d.pos, QPoint(f->AussenBreite() / 2, f->AussenHoehe() / 2));
+  EXPECT_TRUE(meldungOffen);
+  EXPECT_FALSE(Spiel.MeldungOffen);
+  EXPECT_TRUE(z->Frei);
+  EXPECT_FALSE(Spiel.Spieler1AmZug);
+}
+
+TEST_F(Spielfenster, AWrongPressIsShownUntilConfirmedWithOk) {
+  auto f = spiel(110, "Anna", "Ben");
+  dialoge.antworten = {Antwort::Abgebrochen, Antwort::Abgebrochen, Antwort::Ok};
+  klick(*f, *zelle(Spiel.Brett1, false));
+  EXPECT_EQ(dialoge.gezeigt.size(), 3u);
+}
+
+TEST_F(Spielfenster, PressesOnTheOtherBoardOrOnACellBorderDoNothing) {
+  auto f = spiel(110, "Anna", "Ben");
+  const MyButton& links = Spiel.Brett1(2, 2);
+  const MyButton& rechts = Spiel.Brett2(2, 2);
+  for (QPoint p : {QPoint(rechts.X + 10, rechts.Y + 10), QPoint(links.X, links.Y + 10),
+                   QPoint(links.X + links.Breite, links.Y + 10), QPoint(links.X + 10, links.Y),
+                   QPoint(links.X + links.Breite + 3, links.Y + 10)}) {
+    QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, p);
+  }
+  EXPECT_TRUE(Spiel.Spieler1AmZug);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+  for (const TBrett* b : {&Spiel.Brett1, &Spiel.Brett2}) {
+    for (const MyButton& z : b->Zellen) EXPECT_TRUE(z.Frei);
+  }
+}
+
+TEST_F(Spielfenster, AWrongPassShowsTheSolutionInRedAndRestoresTheCell) {
+  auto f = spiel(110, "Anna", "Ben");
+  // The task on show is always from the board here unless a fresh one came up.
+  MyButton* loesung = nullptr;
+  for (MyButton& z : Spiel.Brett1.Zellen) {
+    if (BruchVergleich(z.Ergebnis, Spiel.AktErgebnis) == '=') loesung = &z;
+  }
+  ASSERT_NE(loesung, nullptr);
+  dialoge.waehrend = [&](const AufgezeichneterDialog& d) {
+    EXPECT_EQ(d.text, QStringLiteral("Das ist die Lösung!"));
+    EXPECT_EQ(d.typ, DialogTyp::Fehler);
+    EXPECT_FALSE(loesung->Frei);
+    EXPECT_EQ(loesung->Farbe, clRed);
+    EXPECT_EQ(loesung->Zustand, 4);
+    EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), loesung->X + loesung->Breite / 2,
+                             loesung->Y + 8),
+              QFarbe(clRed).rgb());
+  };
+  f->PassButton->click();
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  const QPoint ecke = f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PaintBox1->pos() +
+                      QPoint(Spiel.Brett2(1, 1).X, Spiel.Brett2(1, 1).Y);
+  EXPECT_EQ(dialoge.gezeigt[0].pos, ecke) << "over the other board's corner";
+  EXPECT_TRUE(loesung->Frei);
+  EXPECT_EQ(loesung->Farbe, clYellow);
+  EXPECT_EQ(loesung->Zustand, 1);
+  EXPECT_FALSE(Spiel.Spieler1AmZug);
+}
+
+TEST_F(Spielfenster, SameValueInAnotherFormIsARightPressAndARightPass) {
+  auto f = spiel(110, "Anna", "Ben");
+  MyButton& z = Spiel.Brett1(3, 3);
+  BruchSetzen(z.Ergebnis, 0, 1, 2);
+  for (MyButton& andere : Spiel.Brett1.Zellen) {
+    if (&andere != &z && BruchVergleich(andere.Ergebnis, z.Ergebnis) != '#') {
+      BruchSetzen(andere.Ergebnis, 7, 0, 0);  // no other cell fits 1/2
+    }
+  }
+  BruchSetzen(Spiel.AktErgebnis, 0, 2, 4);
+  f->PassButton->click();
+  EXPECT_TRUE(dialoge.gezeigt.empty()) << "the pass looks for the identical form only";
+  Spiel.Spieler1AmZug = true;
+  BruchSetzen(Spiel.AktErgebnis, 0, 2, 4);
+  klick(*f, z);
+  EXPECT_FALSE(z.Frei) << "the press accepts the same value";
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+TEST_F(Spielfenster, TheComputerTakesTheFirstFittingCellColumnByColumn) {
+  // Picture tasks never come fresh, so the answer on show is one of the board's.
+  auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
+  TBingoForm& f = *fenster;
+  for (MyButton& z : Spiel.Brett2.Zellen) BruchSetzen(z.Ergebnis, 0, 1, 2);
+  BruchSetzen(Spiel.Brett2(1, 1).Ergebnis, 0, 1, 3);
+  BruchSetzen(Spiel.Brett2(1, 2).Ergebnis, 0, 2, 4);  // same value, other form
+  Spiel.Spieler1AmZug = false;
+  f.NeueAufgabe();
+  if (BruchVergleich(Spiel.AktErgebnis, Spiel.Brett2(1, 1).Ergebnis) == '=') {
+    EXPECT_FALSE(Spiel.Brett2(1, 1).Frei);
+  } else {
+    EXPECT_TRUE(Spiel.Brett2(1, 1).Frei);
+    EXPECT_FALSE(Spiel.Brett2(1, 2).Frei) << "column 1, row 2 comes before column 2";
+  }
+  EXPECT_TRUE(Spiel.Spieler1AmZug) << "then it is the human's turn";
+  ASSERT_FALSE(zeiger.wege.empty());
+  EXPECT_EQ(zeiger.hand, 0) << "the pointer shape is restored";
+}
+
+TEST_F(Spielfenster, TheComputerGlidesToTheCellItTakes) {
+  Einst.Aufgabenart = 120;
+  auto f = spiel(120, "PC", "Ben");
+  MyButton* genommen = nullptr;
+  for (MyButton& z : Spiel.Brett1.Zellen) {
+    if (!z.Frei) genommen = &z;
+  }
+  ASSERT_NE(genommen, nullptr);
+  const QPoint ziel =
+      f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PaintBox1->pos() +
+      QPoint(genommen->X + genommen->Breite / 2 + 4, genommen->Y + genommen->Hoehe / 2 + 23);
+  const Punkt ende = zeiger.wege.back();
+  EXPECT_LE(std::abs(ende.x - ziel.x()), Einst.Cursortempo + 5);
+  EXPECT_LE(std::abs(ende.y - ziel.y()), Einst.Cursortempo + 5);
+}
+
+TEST_F(Spielfenster, ComputerWithoutAFittingCellPressesPassVisibly) {
+  auto f = spiel(101, "Anna", "PC");
+  bool gedrueckt = false;
+  takt.beimBedienen = [&] { gedrueckt = gedrueckt || f->PassButton->isChecked(); };
+  // Twenty taken cells without a full line; the five open ones hold an answer
+  // no addition task has. The computer finds a fitting cell unless a fresh
+  // task came up, which some seed soon brings.
+  bool gepasst = false;
+  for (std::uint32_t seed = 1; seed <= 100 && !gepasst; ++seed) {
+    for (int k = 1; k <= 5; ++k) {
+      for (int l = 1; l <= 5; ++l) {
+        MyButton& z = Spiel.Brett2(k, l);
+        z.Frei = k == (2 * l) % 5 + 1;
+        if (z.Frei) BruchSetzen(z.Ergebnis, 9, 0, 0);
+      }
+    }
+    Spiel.Spieler1AmZug = false;
+    Spiel.SpielAus = false;
+    Zufallsgenerator().Seed(seed);
+    f->NeueAufgabe();
+    gepasst = Spiel.Brett2(5, 2).Frei && Spiel.Brett2(3, 1).Frei && Spiel.Brett2(1, 5).Frei &&
+              Spiel.Brett2(2, 3).Frei && Spiel.Brett2(4, 4).Frei;
+  }
+  ASSERT_TRUE(gepasst);
+  EXPECT_TRUE(gedrueckt) << "the press is shown";
+  EXPECT_FALSE(f->PassButton->isChecked());
+  EXPECT_FALSE(f->PassButton->isCheckable());
+  EXPECT_TRUE(Spiel.Spieler1AmZug) << "then it is the human's turn";
+  const Punkt ende = zeiger.wege.back();
+  const QPoint ziel = f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PassButton->pos() +
+                      QPoint(f->PassButton->width() / 2, f->PassButton->height() / 2 + 20);
+  EXPECT_LE(std::abs(ende.x - ziel.x()), Einst.Cursortempo + 5);
+  EXPECT_LE(std::abs(ende.y - ziel.y()), Einst.Cursortempo + 5);
+}
+
+TEST_F(Spielfenster, AFullLineWinsAndNochmalStartsANewGame) {
+  auto f = spiel(110, "Anna", "Ben");
+  for (int l = 1; l <= 4; ++l) Spiel.Brett1(2, l).Frei = false;
+  MyButton& letzte = Spiel.Brett1(2, 5);
+  Spiel.AktErgebnis = letzte.Ergebnis;
+  klick(*f, letzte);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].caption, QStringLiteral("Gratulation!"));
+  EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Anna hat gewonnen!"));
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Ausruf);
+  EXPECT_TRUE(Spiel.SpielAus);
+  EXPECT_EQ(f->PassButton->text(), QStringLiteral("&Nochmal"));
+
+  // After the end: presses and ticks change nothing.
+  klick(*f, Spiel.Brett1(4, 4));
+  f->Timer1Timer();
+  EXPECT_TRUE(Spiel.Brett1(4, 4).Frei);
+
+  f->PassButton->click();
+  EXPECT_FALSE(Spiel.SpielAus);
+  EXPECT_TRUE(Spiel.Spieler1AmZug);
+  EXPECT_EQ(f->PassButton->text(), QStringLiteral("Ich &passe"));
+  for (const MyButton& z : Spiel.Brett1.Zellen) EXPECT_TRUE(z.Frei);
+}
+
+TEST_F(Spielfenster, WinMessageWithTheTimeOfDay) {
+  Einst.Aufgabenart = 110;
+  Einst.Spieler1 = "PC";
+  Einst.Spieler2 = "Ben";
+  TBingoForm f;
+  f.ZeitAnzeigen = true;
+  f.Init();
+  for (int i = 1; i <= 5; ++i) Spiel.Brett1(i, i).Frei = false;
+  f.SpielEnde();
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].caption, QStringLiteral("Schade!"));
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Stopp);
+  const QStringList zeilen = dialoge.gezeigt[0].text.split(QLatin1Char('\r'));
+  ASSERT_EQ(zeilen.size(), 4);
+  EXPECT_EQ(zeilen[0], QStringLiteral("Der PC hat gewonnen!"));
+  EXPECT_EQ(zeilen[1], QString());
+  EXPECT_EQ(zeilen[2], QStringLiteral("Genaue Zeit:"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d Uhr \\d{1,2} Sekunden$"))
+                  .match(zeilen[3])
+                  .hasMatch())
+      << zeilen[3].toStdString();
+}
+
+TEST_F(Spielfenster, DauerLetsTheComputerPlayAWholeGame) {
+  SetzeErstesArgument("dauer");
+  auto f = spiel(101, "Anna", "Ben");
+  EXPECT_EQ(Einst.Spieler1, "PC");
+  EXPECT_EQ(Einst.Spieler2, "PC");
+  EXPECT_EQ(Einst.Bedenkzeit, 15);
+  EXPECT_EQ(Einst.Cursortempo, 9);
+  EXPECT_TRUE(Spiel.SpielAus);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Der PC hat gewonnen!"));
+  EXPECT_TRUE(Gewonnen(Spiel.Brett1) || Gewonnen(Spiel.Brett2));
+}
+
+TEST_F(Spielfenster, TestMakesOnlyPlayerTwoTheComputer) {
+  SetzeErstesArgument("test");
+  Einst.Aufgabenart = 101;
+  Einst.Spieler1 = "Anna";
+  Einst.Spieler2 = "Ben";
+  TBingoForm f;
+  f.Init();
+  EXPECT_EQ(Einst.Spieler1, "Anna");
+  EXPECT_EQ(Einst.Spieler2, "PC");
+  EXPECT_EQ(Einst.Bedenkzeit, 60);
+  EXPECT_EQ(Einst.Cursortempo, 9);
+  EXPECT_TRUE(f.Timer1->isActive());
+}
+
+// The thinking time over its whole range: the step is computed in floating point,
+// so the largest time gives a tiny positive step (no 32-bit overflow) and the
+// turn does not pass for a long while; a time of 1 passes it on the 11th tick
+// (ten steps of 36 degrees reach exactly 360, which is not yet over); no time
+// limit draws no disc and never passes the turn.
+TEST_F(Spielfenster, ThinkingTimeOverItsWholeRange) {
+  // With 30, the turn passes on the 301st tick: 1.2 is not exact in binary, and
+  // after 300 steps the sum is just under 360.
+  struct Fall {
+    std::int32_t zeit;
+    int wechselBeiTick;  ///< 0: not within the ticks
+  } const faelle[] = {{1, 11}, {30, 301}, {INT32_MAX, 0}, {0, 0}, {-5, 0}, {INT32_MIN, 0}};
+  constexpr int kTicks = 1000;
+  for (const Fall& fall : faelle) {
+    Spiel = Spielzustand{};
+    Einst.Bedenkzeit = fall.zeit;
+    auto f = spiel(110, "Anna", "Ben");
+    const QPoint mitte(f->AussenBreite() / 2, f->AussenHoehe() - 120);
+    const auto scheibe = [&] {
+      return LogischesPixel(f->flaeche().Bild(), mitte.x() + 10, mitte.y() + 5) ==
+             QFarbe(clBlue).rgb();
+    };
+    if (fall.zeit > 0) {
+      EXPECT_TRUE(std::isfinite(f->WinkelSchritt)) << fall.zeit;
+      EXPECT_GT(f->WinkelSchritt, 0.0) << fall.zeit;
+      EXPECT_DOUBLE_EQ(f->WinkelSchritt, 360.0 / (10.0 * fall.zeit)) << fall.zeit;
+    }
+    EXPECT_EQ(scheibe(), fall.zeit > 0) << fall.zeit;
+
+    int wechsel = 0;
+    for (int tick = 1; tick <= kTicks && wechsel == 0; ++tick) {
+      f->Timer1Timer();
+      if (!Spiel.Spieler1AmZug) wechsel = tick;
+    }
+    EXPECT_EQ(wechsel, fall.wechselBeiTick) << fall.zeit;
+    if (fall.zeit > 0 && wechsel == 0) {
+      const double summe = kTicks * f->WinkelSchritt;
+      EXPECT_NEAR(f->Verstrichen, summe, 1e-12 * summe) << fall.zeit;
+    } else {
+      EXPECT_DOUBLE_EQ(f->Verstrichen, 0.0) << "a new turn restarts the clock, none never runs";
+    }
+    EXPECT_EQ(scheibe(), fall.zeit > 0) << "the disc is not wiped before its time: " << fall.zeit;
+  }
+}
+
+// Names of any length and script are drawn in the band above the boards and
+// nowhere else: very long ones (centred, so their middle shows), right-to-left
+// Arabic, emoji with skin tones and joiners, combining accents.
+TEST_F(Spielfenster, NamesOfAnyLengthAndScriptStayInTheirBand) {
+  auto vorlage = spiel(110, "A", "B");
+  const QImage bezug = vorlage->flaeche().Bild();
+  const int oben = vorlage->PaintBox1->y() * static_cast<int>(bezug.devicePixelRatio());
+  vorlage.reset();
+  const QRect unten(0, oben, bezug.width(), bezug.height() - oben);
+
+  std::string lang2;
+  for (int i = 0; i < 5000; ++i) lang2 += "ä€";
+  const std::pair<std::string, std::string> faelle[] = {
+      {std::string(10000, 'W'), lang2},
+      {"مريم", "عبد الله"},
+      {"Anna \U0001F600\U0001F44D\U0001F3FD",
+       "\U0001F469\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F3F3\uFE0F\u200D"
+       "\U0001F308"},
+      {"Zoe\u0308 Ame\u0301lie", "n\u0303\u0323o\u0302\u0301\u0300"},
+  };
+  // Counts the band's pixels in a colour.
+  const auto imBand = [&](const QImage& bild, TColor farbe) {
+    int n = 0;
+    for (int y = 0; y < oben; ++y) {
+      for (int x = 0; x < bild.width(); ++x) {
+        n += (bild.pixel(x, y) | 0xFF000000u) == QFarbe(farbe).rgb();
+      }
+    }
+    return n;
+  };
+  for (const auto& [name1, name2] : faelle) {
+    Spiel = Spielzustand{};
+    auto f = spiel(110, name1, name2);
+    f->FormPaint();
+    EXPECT_GT(imBand(f->flaeche().Bild(), clYellow), 0) << name1.substr(0, 40);
+    Spiel.Spieler1AmZug = false;
+    f->NamenZeigen();
+    const QImage bild = f->flaeche().Bild();
+    EXPECT_GT(imBand(bild, clLime), 0) << name2.substr(0, 40);
+    EXPECT_TRUE(bild.copy(unten) == bezug.copy(unten)) << name1.substr(0, 40);
+  }
+}
+
+TEST_F(Spielfenster, NoTimeOutWhileAMessageIsUp) {
+  Einst.Bedenkzeit = 1;
+  auto f = spiel(110, "Anna", "Ben");
+  dialoge.waehrend = [&](const AufgezeichneterDialog&) {
+    for (int i = 0; i < 20; ++i) f->Timer1Timer();
+  };
+  klick(*f, *zelle(Spiel.Brett1, false));
+  EXPECT_FALSE(Spiel.Spieler1AmZug) << "one switch for the wrong press, none for ticks";
+}
+
+TEST_F(Spielfenster, TheClockDiscIsDrawnOnlyWithAThinkingTime) {
+  for (int zeit : {30, 0}) {
+    Einst.Bedenkzeit = zeit;
+    auto f = spiel(110, "Anna", "Ben");
+    const QRgb mitte =
+        LogischesPixel(f->flaeche().Bild(), f->AussenBreite() / 2 - 1, f->AussenHoehe() - 120 + 10);
+    EXPECT_EQ(mitte, QFarbe(zeit > 0 ? clBlue : clBtnFace).rgb()) << "Bedenkzeit " << zeit;
+  }
+}
+
+TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
+  Einst.Bedenkzeit = 1;
+  auto fenster = spiel(120, "Anna", "PC");
+  TBingoForm& f = *fenster;
+  int ticks = 0;
+  bool gewechselt = false;
+  takt.beimBedienen = [&] {
+    if (!f.ComputerZieht() || ticks++ >= 30) return;
+    f.Timer1Timer();
+    gewechselt = gewechselt || Spiel.Spieler1AmZug;
+  };
+  Spiel.Spieler1AmZug = false;
+  f.NeueAufgabe();
+  EXPECT_FALSE(gewechselt) << "the turn stays with the computer until its move is done";
+  int genommenLinks = 0, genommenRechts = 0;
+  for (const MyButton& z : Spiel.Brett1.Zellen) genommenLinks += z.Frei ? 0 : 1;
+  for (const MyButton& z : Spiel.Brett2.Zellen) genommenRechts += z.Frei ? 0 : 1;
+  EXPECT_GT(ticks, 11) << "the clock ran out during the glide";
+  EXPECT_EQ(genommenLinks, 0);
+  EXPECT_EQ(genommenRechts, 1);
+  EXPECT_TRUE(Spiel.Spieler1AmZug);
+}
+
+TEST_F(Spielfenster, PressesDuringTheComputersMoveAreDroppedAndEndeWaitsForIt) {
+  auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
+  TBingoForm& f = *fenster;
+  bool einmal = false;
+  takt.beimBedienen = [&] {
+    if (!f.ComputerZieht() || einmal) return;
+    einmal = true;
+    f.PassButton->click();
+    f.HilfeButton->click();
+    f.EndeButton->click();
+    EXPECT_TRUE(f.isVisible()) << "closing waits for the move";
+  };
+  Spiel.Spieler1AmZug = false;
+  f.NeueAufgabe();
+  EXPECT_TRUE(einmal);
+  EXPECT_TRUE(dialoge.gezeigt.empty()) << "pass and help were dropped";
+  EXPECT_FALSE(f.isVisible()) << "closed right after the move";
+  int genommen = 0;
+  for (const MyButton& z : Spiel.Brett2.Zellen) genommen += z.Frei ? 0 : 1;
+  EXPECT_EQ(genommen, 1);
+}
+
+}  // namespace

@@ -1,0 +1,658 @@
+// The help window under the offscreen platform: explanation texts and worked
+// examples built from known tasks, the solution's place, leaving the window,
+// and the game window's help button.
+#include "gui/windows/hilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "core/exercises/generator.h"
+#include "core/game/spielwerte.h"
+#include "gui/drawing/bilder.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/paintbox.h"
+#include "gui/platform/palette.h"
+#include "gui/windows/bingospiel.h"
+#include "tests/support/doubles.h"
+#include "tests/support/pixel.h"
+#include "tests/support/satzmasse.h"
+
+namespace {
+
+const QRgb kGrund = QFarbe(clBtnFace).rgb();
+
+// The first column at or right of x0 with a pixel other than button face; -1 if none.
+int ErsteSpalteAb(const QImage& bild, int x0, int breite, int hoehe) {
+  for (int x = x0; x < breite; ++x) {
+    for (int y = 0; y < hoehe; ++y) {
+      if (LogischesPixel(bild, x, y) != kGrund) return x;
+    }
+  }
+  return -1;
+}
+
+// The last column with a pixel other than button face; -1 if none.
+int LetzteSpalte(const QImage& bild, int breite, int hoehe) {
+  for (int x = breite - 1; x >= 0; --x) {
+    for (int y = 0; y < hoehe; ++y) {
+      if (LogischesPixel(bild, x, y) != kGrund) return x;
+    }
+  }
+  return -1;
+}
+
+// What a box of the size of vorbild shows after zeichnen drew into a blank one.
+QImage Referenz(const PaintBox& vorbild, const std::function<void(PaintBox&)>& zeichnen) {
+  PaintBox box(nullptr);
+  box.resize(vorbild.size());
+  zeichnen(box);
+  return box.flaeche().Bild();
+}
+
+// A task line of the example: left operand, operator, right operand and result part.
+TBrAufgabe Zeile(const TBruch& b1, const std::string& op, const TBruch& b2, const TBruch& rechts) {
+  TBrAufgabe T;
+  AufgabeSetzen(T, b1, b2, op);
+  T.RechteSeite = rechts;
+  return T;
+}
+
+class Hilfefenster : public ::testing::Test {
+ protected:
+  Hilfefenster() {
+    Satz = Schriftmasse{};
+    Einst = Spieleinstellungen{};
+    Spiel = Spielzustand{};
+  }
+
+  // The task on show: kind, task line and answer.
+  static void Aufgabe(std::int32_t art, const TBruch& b1, const std::string& op, const TBruch& b2,
+                      const TBruch& ergebnis) {
+    Einst.Aufgabenart = art;
+    AufgabeSetzen(Spiel.AktAufgabe, b1, b2, op);
+    Spiel.AktErgebnis = ergebnis;
+  }
+
+  // Shows the window and lets it come up (activation, or the showing itself).
+  void oeffnen() {
+    hilfe.show();
+    QCoreApplication::processEvents();
+  }
+  void schliessen() { hilfe.Button1->click(); }
+
+  QImage aufgabenbild() { return hilfe.PaintBox1->flaeche().Bild(); }
+  QImage beispielbild() { return hilfe.BeispielBox->flaeche().Bild(); }
+  bool beispielLeer() { return LetzteSpalte(beispielbild(), 254, 187) == -1; }
+  // The task line as the task box starts it, at (10, 45).
+  static QImage aufgabenzeile(PaintBox& box) {
+    return Referenz(box, [](PaintBox& b) {
+      TBrAufgabe T = Spiel.AktAufgabe;
+      AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    });
+  }
+
+  DialogDouble dialoge;
+  THelpForm hilfe;
+};
+
+TEST(NennerWort, NamesThePartsOfADenominatorAndNothingOutsideTheTable) {
+  const struct {
+    std::int32_t n;
+    std::string_view wort;
+  } faelle[] = {{0, ""},
+                {1, "ein"},
+                {2, "Halben"},
+                {4, "Vierteln"},
+                {5, "Fünfteln"},
+                {12, "Zwölfteln"},
+                {15, "Fünfzehnteln"},
+                {19, "Neunzehnteln"},
+                {-1, ""},
+                {20, ""},
+                {1000, ""}};
+  for (const auto& f : faelle) EXPECT_EQ(NennerWort(f.n), f.wort) << f.n;
+}
+
+TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
+  const struct {
+    std::int32_t art;
+    TBruch b1;
+    std::string op;
+    TBruch b2;
+    TBruch ergebnis;
+    QString text;
+  } faelle[] = {
+      {110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(0, 11, 4),
+       QStringLiteral("\rEin Ganzes besteht aus 4 Vierteln.\r\r2 Ganze bestehen aus 2 * 4 "
+                      "Vierteln.\r\rNun kommt noch der Bruchanteil hinzu.")},
+      {110, Bruch(0, 0, 1), "   ", Bruch(1, 1, 2), Bruch(0, 3, 2),
+       QStringLiteral("\rEin Ganzes besteht aus 2 Halben.\r\r1 Ganze bestehen aus 1 * 2 "
+                      "Halben.\r\rNun kommt noch der Bruchanteil hinzu.")},
+      {111, Bruch(0, 0, 1), "   ", Bruch(0, 11, 4), Bruch(2, 3, 4),
+       QStringLiteral("Wie oft passt der Nenner in den Zähler?\r11 : 4 = ?\rDas Ergebnis gibt "
+                      "an, wieviele Ganze du erhältst.\r\rWie groß ist der Rest?")},
+      {121, Bruch(0, 3, 4), " von ", Bruch(20, 0, 1), Bruch(15, 0, 1),
+       QStringLiteral("Teile das Ganze durch den Nenner des Bruches.\r20 : 4 = 5\r\rAnschließend "
+                      "multipliziere das Ergebnis mit dem Zähler des Bruches!\r5 * 3 = ?")},
+      {122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37),
+       QStringLiteral("Im Nenner steht, aus wievielen Teilen das Ganze besteht. Im Zähler steht, "
+                      "wieviele Teile davon vorhanden sind.\r\rDer Nenner ist die Zahl unter dem "
+                      "Bruchstrich, der Zähler ist die Zahl über dem Bruchstrich.")},
+      {123,
+       {},
+       "",
+       {},
+       Bruch(0, 3, 8),
+       QStringLiteral("Aus wievielen Teilen bestand die ganze Pizza? Diese Zahl kommt in den "
+                      "Nenner!\r\rWieviele Stücke wurden schon gegessen? Diese Zahl kommt in den "
+                      "Zähler!")},
+      {131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15),
+       QStringLiteral("Man erweitert einen Bruch, indem man Zähler  und Nenner mit derselben Zahl "
+                      "multipliziert. \r\r Der Wert des Bruches ändert sich dabei nicht!")},
+      {132, Bruch(0, 0, 1), "Kürze mit 3: ", Bruch(0, 6, 15), Bruch(0, 2, 5),
+       QStringLiteral("Man kürzt einen Bruch, indem man Zähler  und Nenner durch dieselbe Zahl "
+                      "teilt. \r\r Der Wert des Bruches ändert sich dabei nicht!")},
+      {303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2),
+       QStringLiteral("Rechne so:\rZähler mal Zähler, Nenner mal Nenner!\r\rFalls möglich, kürze "
+                      "vor dem Ausrechnen!")},
+      // Kinds without an explanation.
+      {101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5), QString()},
+      {203, Bruch(2, 1, 2), "-", Bruch(1, 1, 4), Bruch(1, 1, 4), QString()},
+      {301, Bruch(3, 0, 1), "*", Bruch(0, 1, 4), Bruch(0, 3, 4), QString()},
+      {302, Bruch(0, 1, 4), "*", Bruch(3, 0, 1), Bruch(0, 3, 4), QString()},
+      {403, Bruch(0, 1, 2), ":", Bruch(0, 1, 4), Bruch(2, 0, 0), QString()},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
+    BruchSetzen(Spiel.AktBild, 0, 3, 8);
+    Spiel.AktBild.Bildart = kPizza;
+    oeffnen();
+    EXPECT_EQ(hilfe.Erklaerung(), f.text);
+    QString gezeigt = f.text;
+    EXPECT_EQ(hilfe.Label3->text(), gezeigt.replace(QLatin1Char('\r'), QLatin1Char('\n')))
+        << "CR line breaks are shown as line breaks";
+    schliessen();
+  }
+}
+
+TEST_F(Hilfefenster, Label3IsMovedInFrontOfTheExampleBoxAndBehindTheButtons) {
+  for (QLabel* ueberschrift : {hilfe.Label1, hilfe.Label2}) {
+    EXPECT_GE(ueberschrift->width(),
+              ueberschrift->fontMetrics().horizontalAdvance(ueberschrift->text()))
+        << "the whole heading shows";
+  }
+  EXPECT_EQ(hilfe.Label3->text(), QStringLiteral("Label3"));
+  EXPECT_EQ(hilfe.Label3->geometry(), QRect(13, 150, 345, 187));
+  Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
+  oeffnen();
+  EXPECT_EQ(hilfe.Label3->geometry(), QRect(16, 185, 425, 230));
+  const QObjectList kinder = hilfe.children();
+  EXPECT_GT(kinder.indexOf(hilfe.Label3), kinder.indexOf(hilfe.BeispielBox)) << "in front";
+  EXPECT_LT(kinder.indexOf(hilfe.Label3), kinder.indexOf(hilfe.LoesButton));
+  EXPECT_LT(kinder.indexOf(hilfe.Label3), kinder.indexOf(hilfe.Button1));
+  // The label reaches over the buttons: a click there still presses them.
+  ASSERT_TRUE(hilfe.Label3->geometry().contains(hilfe.LoesButton->geometry().center()));
+  QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {},
+                    hilfe.LoesButton->geometry().center());
+  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), 10 + Spiel.AktAufgabe.Breite, 404, 124), -1);
+  QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {}, hilfe.Button1->geometry().center());
+  EXPECT_FALSE(hilfe.isVisible());
+}
+
+// Where the moved label lies over the example box, the window shows the example
+// unchanged: the label draws no background, and its longest lines end before the box.
+TEST_F(Hilfefenster, TheExplanationNeverCoversTheExample) {
+  const struct {
+    std::int32_t art;
+    TBruch b1;
+    std::string op;
+    TBruch b2, ergebnis;
+  } faelle[] = {
+      {122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37)},
+      {131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15)},
+      {110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(0, 11, 4)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
+    oeffnen();
+    const QImage fenster = hilfe.grab().toImage();
+    const QRect ueber = hilfe.Label3->geometry().intersected(hilfe.BeispielBox->geometry());
+    ASSERT_FALSE(ueber.isEmpty());
+    int abweichend = 0;
+    for (int y = ueber.top(); y <= ueber.bottom(); ++y) {
+      for (int x = ueber.left(); x <= ueber.right(); ++x) {
+        const QPoint p = QPoint(x, y) - hilfe.BeispielBox->pos();
+        if (LogischesPixel(fenster, x, y) != LogischesPixel(beispielbild(), p.x(), p.y())) {
+          ++abweichend;
+        }
+      }
+    }
+    EXPECT_EQ(abweichend, 0);
+    schliessen();
+  }
+}
+
+// 110: 1 = D/D, then W = (W * D)/D = WD/D, then WD/D + N/D = ?, on the axes 21, 81 and 141.
+TEST_F(Hilfefenster, Kind110ExampleBuildsTheImproperFractionInThreeLines) {
+  const struct {
+    TBruch aufgabe;
+    std::string produkt;  // written-out numerator of the second line
+  } faelle[] = {{Bruch(2, 3, 4), "2 * 4"}, {Bruch(1, 1, 2), "1 * 2"}};
+  for (const auto& f : faelle) {
+    const std::int32_t W = f.aufgabe.Ganze, N = f.aufgabe.Zaehler, D = f.aufgabe.Nenner;
+    SCOPED_TRACE(f.produkt);
+    Aufgabe(110, Bruch(0, 0, 1), "   ", f.aufgabe, Bruch(0, W * D + N, D));
+    oeffnen();
+    const QImage erwartet = Referenz(*hilfe.BeispielBox, [&](PaintBox& b) {
+      TBrAufgabe eins = Zeile(Bruch(1, 0, 1), "", Bruch(0, 0, 1), Bruch(0, D, D));
+      AufgabeZeichnen(eins, 10, 21, b, clBtnFace, Loeschen::Ja, MitErgebnis::Ja);
+      TBruch ausgeschrieben = Bruch(1, 1, 1);
+      ausgeschrieben.GanzeText = "";
+      ausgeschrieben.ZaehlerText = f.produkt;
+      ausgeschrieben.NennerText = std::to_string(D);
+      TBrAufgabe zwei = Zeile(Bruch(W, 0, 1), "=", Bruch(0, 0, 1), Bruch(0, W * D, D));
+      zwei.Bruch2 = ausgeschrieben;
+      AufgabeZeichnen(zwei, 10, 81, b, clBtnFace, Loeschen::Nein, MitErgebnis::Ja);
+      TBruch frage = Bruch(1, 0, 1);
+      frage.GanzeText = "?";
+      TBrAufgabe drei = Zeile(Bruch(0, W * D, D), "+", Bruch(0, N, D), frage);
+      AufgabeZeichnen(drei, 10, 141, b, clBtnFace, Loeschen::Nein, MitErgebnis::Ja);
+    });
+    EXPECT_TRUE(beispielbild() == erwartet);
+    EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1));
+    schliessen();
+  }
+}
+
+TEST_F(Hilfefenster, Kind122ShowsTaskAndAnswerInTheExampleBox) {
+  Aufgabe(122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37));
+  oeffnen();
+  const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
+    TBrAufgabe T = Spiel.AktAufgabe;
+    AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    BruchZeichnen(Spiel.AktErgebnis, 10 + T.Breite + 10, 45, b, clBtnFace);
+  });
+  EXPECT_TRUE(beispielbild() == erwartet);
+}
+
+TEST_F(Hilfefenster, Kinds111And121HaveNoExample) {
+  Aufgabe(111, Bruch(0, 0, 1), "   ", Bruch(0, 11, 4), Bruch(2, 3, 4));
+  oeffnen();
+  EXPECT_TRUE(beispielLeer());
+  schliessen();
+  Aufgabe(121, Bruch(0, 3, 4), " von ", Bruch(20, 0, 1), Bruch(15, 0, 1));
+  oeffnen();
+  EXPECT_TRUE(beispielLeer());
+}
+
+// 131 and 132: the task fraction, "=", and the same with both parts written out
+// with the factor, at (10, 25); a whole part shows on both sides.
+TEST_F(Hilfefenster, ExpandingAndReducingWriteTheFactorOutInBothParts) {
+  const struct {
+    std::int32_t art;
+    std::string op;
+    TBruch aufgabe, ergebnis;
+    std::string zaehler, nenner;
+  } faelle[] = {
+      {131, "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15), "2 * 3", "5 * 3"},
+      {131, "Erweitere mit 2: ", Bruch(1, 1, 3), Bruch(1, 2, 6), "1 * 2", "3 * 2"},
+      {132, "Kürze mit 3: ", Bruch(0, 6, 15), Bruch(0, 2, 5), "6 : 3", "15 : 3"},
+      {131, "Erweitere mit 12: ", Bruch(0, 11, 12), Bruch(0, 132, 144), "11 * 12", "12 * 12"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zaehler);
+    Aufgabe(f.art, Bruch(0, 0, 1), f.op, f.aufgabe, f.ergebnis);
+    oeffnen();
+    const TBruch& links = Beispiel.Bruch1;
+    const TBruch& rechts = Beispiel.Bruch2;
+    EXPECT_EQ(Beispiel.OpText, "=");
+    EXPECT_EQ(links.GanzeText, f.aufgabe.GanzeText);
+    EXPECT_EQ(links.ZaehlerText, f.aufgabe.ZaehlerText);
+    EXPECT_EQ(rechts.GanzeText, f.aufgabe.GanzeText);
+    EXPECT_EQ(rechts.ZaehlerText, f.zaehler);
+    EXPECT_EQ(rechts.NennerText, f.nenner);
+    const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
+      TBrAufgabe T = Beispiel;
+      AufgabeZeichnen(T, 10, 25, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    });
+    EXPECT_TRUE(beispielbild() == erwartet);
+    schliessen();
+  }
+}
+
+TEST_F(Hilfefenster, Kind303WritesTheProductOutNextToTheTask) {
+  Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
+  oeffnen();
+  EXPECT_EQ(Produktbruch.ZaehlerText, "2 * 3");
+  EXPECT_EQ(Produktbruch.NennerText, "3 * 4");
+  const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
+    TBrAufgabe T = Spiel.AktAufgabe;
+    AufgabeZeichnen(T, 1, 25, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    BruchZeichnen(Produktbruch, 1 + T.Breite + 5, 25, b, clBtnFace);
+  });
+  EXPECT_TRUE(beispielbild() == erwartet);
+}
+
+// Each showing starts from blank boxes: an example of the last opening does
+// not stay for a kind without one.
+TEST_F(Hilfefenster, AKindWithoutExampleLeavesTheBoxBlankAfterOneWithAnExample) {
+  Aufgabe(131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15));
+  oeffnen();
+  EXPECT_NE(ErsteSpalteAb(beispielbild(), 10, 254, 187), -1) << "the example is drawn";
+  EXPECT_EQ(ErsteSpalteAb(beispielbild(), 0, 254, 187), 10) << "starting at x 10";
+  hilfe.LoesButton->click();
+  schliessen();
+
+  Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
+  oeffnen();
+  EXPECT_TRUE(beispielLeer());
+  EXPECT_TRUE(hilfe.Label3->text().isEmpty());
+  EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1)) << "no solution of the last one";
+}
+
+// The paint handler redraws the task, and the example of 131 and 132 only.
+TEST_F(Hilfefenster, FormPaintRedrawsTheExampleOf131ButNotOf110) {
+  for (std::int32_t art : {131, 110}) {
+    SCOPED_TRACE(art);
+    if (art == 131) {
+      Aufgabe(131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15));
+    } else {
+      Aufgabe(110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(0, 11, 4));
+    }
+    oeffnen();
+    const QImage beispiel = beispielbild();
+    hilfe.PaintBox1->flaeche().Loeschen();
+    hilfe.BeispielBox->flaeche().Loeschen();
+    hilfe.FormPaint();
+    EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1));
+    EXPECT_EQ(beispielbild() == beispiel, art == 131);
+    EXPECT_EQ(beispielLeer(), art == 110);
+    schliessen();
+  }
+}
+
+// The answer starts 5 pixels after the task line's " = ", that is 10 further
+// than the task's width plus 5: the first column drawn right of the task line.
+TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
+  const struct {
+    std::int32_t art;
+    TBruch b1;
+    std::string op;
+    TBruch b2, ergebnis, danach;
+  } faelle[] = {
+      {101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5), Bruch(0, 3, 5)},
+      {401, Bruch(0, 1, 3), ":", Bruch(2, 0, 1), Bruch(0, 1, 6), Bruch(0, 1, 6)},
+      {122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37), Bruch(0, 5, 37)},
+      {131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15), Bruch(0, 6, 15)},
+      // 110 and 111 convert the answer in place, into the form it has from the generator.
+      {110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(0, 11, 4), Bruch(0, 11, 4)},
+      {110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(2, 3, 4), Bruch(0, 11, 4)},
+      {111, Bruch(0, 0, 1), "   ", Bruch(0, 3, 2), Bruch(0, 3, 2), Bruch(1, 1, 2)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
+    oeffnen();
+    const int ende = 10 + Spiel.AktAufgabe.Breite;
+    EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), -1);
+    hilfe.LoesButton->click();
+    EXPECT_EQ(Spiel.AktErgebnis.Ganze, f.danach.Ganze);
+    EXPECT_EQ(Spiel.AktErgebnis.Zaehler, f.danach.Zaehler);
+    EXPECT_EQ(Spiel.AktErgebnis.Nenner, f.danach.Nenner);
+    const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
+      TBrAufgabe T = Spiel.AktAufgabe;
+      AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+      BruchZeichnen(f.danach, Spiel.AktAufgabe.Breite + 15, 45, b, clBtnFace);
+    });
+    EXPECT_TRUE(aufgabenbild() == erwartet);
+    if (f.danach.Ganze == 0) {
+      // A proper fraction starts with its bar, exactly at its x.
+      EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), Spiel.AktAufgabe.Breite + 15);
+    }
+    // A second press draws the answer again at the same place.
+    hilfe.LoesButton->click();
+    EXPECT_TRUE(aufgabenbild() == erwartet);
+    schliessen();
+  }
+}
+
+TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndGoesOnAtTheNextPress) {
+  Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
+  oeffnen();
+  const int breite = Spiel.AktAufgabe.Breite;
+  hilfe.LoesButton->click();
+  // Product 5 pixels after " = ", then "=" 10 after it at y 32, then the answer 10 further.
+  const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
+    TBrAufgabe T = Spiel.AktAufgabe;
+    AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    const SatzMasse produkt = MasseVon(Produktbruch);
+    BruchZeichnen(Produktbruch, breite + 15, 45, b, clBtnFace);
+    b.canvas().TextOut(breite + 15 + produkt.wB + 10, 32, "=");
+    BruchZeichnen(Spiel.AktErgebnis, b.canvas().PenPos.x + 10, 45, b, clBtnFace);
+  });
+  EXPECT_TRUE(aufgabenbild() == erwartet);
+  EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), 10 + breite, 404, 124), breite + 15);
+
+  const int ersteAntwortEnde = LetzteSpalte(aufgabenbild(), 404, 124);
+  hilfe.LoesButton->click();
+  EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ersteAntwortEnde + 1, 404, 124), ersteAntwortEnde + 6)
+      << "the second product starts 5 pixels after the first answer";
+}
+
+TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
+  Einst.Aufgabenart = 123;
+  BruchSetzen(Spiel.AktBild, 0, 3, 8);
+  Spiel.AktBild.Bildart = kPizza;
+  BruchSetzen(Spiel.AktErgebnis, 0, 3, 8);
+  Spiel.AktAufgabe = TBrAufgabe{};
+  oeffnen();
+  const QImage pizza = Referenz(*hilfe.PaintBox1, [](PaintBox& b) {
+    TBruchBild bild = Spiel.AktBild;
+    BildZeichnen(bild, b);
+  });
+  EXPECT_TRUE(aufgabenbild() == pizza) << "the pizza, no task line";
+  EXPECT_LT(LetzteSpalte(aufgabenbild(), 404, 124), 124 + 10) << "left of the solution's place";
+  EXPECT_TRUE(beispielLeer());
+
+  hilfe.LoesButton->click();
+  // The fraction starts at the box height + 20, its bar exactly there.
+  EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), 124 + 10, 404, 124), 144);
+  EXPECT_EQ(LogischesPixel(aufgabenbild(), 144, 45), qRgb(0, 0, 0));
+  // The sentence follows, and at this font size it breaks before the box's edge
+  // instead of being cut off: a second line lies below the first.
+  const int satz = 144 + MasseVon(Spiel.AktErgebnis).wB + 5;
+  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), satz, 404, 124), -1);
+  const int zeile = TextHoehe(Satz.BruchHoehe);
+  QImage zweiteZeile = aufgabenbild().copy(0, 30 + zeile, 404, zeile);
+  EXPECT_NE(ErsteSpalteAb(zweiteZeile, satz, 404, zeile), -1);
+}
+
+TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
+  Satz = {24, 14};  // the font heights of a 640-pixel screen
+  Einst.Aufgabenart = 123;
+  BruchSetzen(Spiel.AktBild, 0, 3, 8);
+  Spiel.AktBild.Bildart = kPizza;
+  BruchSetzen(Spiel.AktErgebnis, 0, 3, 8);
+  oeffnen();
+  hilfe.LoesButton->click();
+  const QImage erwartet = Referenz(*hilfe.PaintBox1, [](PaintBox& b) {
+    TBruchBild bild = Spiel.AktBild;
+    BildZeichnen(bild, b);
+    BruchZeichnen(Spiel.AktErgebnis, 144, 45, b, clBtnFace);
+    b.canvas().TextOut(b.canvas().PenPos.x + 5, 30, "der Pizza wurde schon gegessen.");
+  });
+  EXPECT_TRUE(aufgabenbild() == erwartet);
+}
+
+// Before any task was on show the task record is empty: every kind still
+// opens, divides by no zero denominator and draws its answer.
+TEST_F(Hilfefenster, EveryKindOpensWithAnEmptyTaskRecord) {
+  for (std::int32_t art : {101, 102, 103, 104, 110, 111, 120, 121, 122, 123, 131,
+                           132, 201, 202, 203, 301, 302, 303, 401, 402, 403}) {
+    SCOPED_TRACE(art);
+    Spiel = Spielzustand{};
+    Einst.Aufgabenart = art;
+    oeffnen();
+    hilfe.LoesButton->click();
+    EXPECT_TRUE(hilfe.isVisible());
+    if (art == 121) {
+      EXPECT_TRUE(hilfe.Erklaerung().contains(QStringLiteral(" = 0\r")));
+    }
+    schliessen();
+  }
+}
+
+// The window comes up once per showing: by its activation, or where no
+// activation comes (no window manager), by the showing itself.
+TEST_F(Hilfefenster, ComesUpOncePerShowingByItsActivationOrByTheShowing) {
+  Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
+  hilfe.show();
+  QApplication::setActiveWindow(&hilfe);
+  EXPECT_FALSE(hilfe.Erklaerung().isEmpty()) << "at the activation";
+  hilfe.LoesButton->click();
+  const QImage mitLoesung = aufgabenbild();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(aufgabenbild() == mitLoesung) << "the showing does not start it again";
+  // Leaving for another program and coming back keeps what is shown.
+  QWidget anderes;
+  anderes.show();
+  QApplication::setActiveWindow(&anderes);
+  QApplication::setActiveWindow(&hilfe);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(aufgabenbild() == mitLoesung);
+  schliessen();
+
+  // No activation yet: the window system's events are not delivered, only
+  // what the window queued itself.
+  Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
+  hilfe.show();
+  QCoreApplication::sendPostedEvents();
+  ASSERT_FALSE(hilfe.isActiveWindow());
+  EXPECT_EQ(hilfe.Label3->text(), QString()) << "init ran";
+  EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1)) << "and FormPaint";
+}
+
+// The window is left through "&zurück zum Spiel" only: Esc and close requests
+// (Alt+F4, the window manager) leave it open.
+TEST_F(Hilfefenster, OnlyItsButtonClosesTheWindow) {
+  EXPECT_EQ(hilfe.windowTitle(), QStringLiteral("Wie geht das?"));
+  const Qt::WindowFlags flags = hilfe.windowFlags();
+  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_EQ(hilfe.size(), QSize(631, 384));
+
+  Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
+  bool offenNachEsc = false, offenNachClose = false;
+  QTimer::singleShot(0, &hilfe, [&] {
+    QTest::keyClick(&hilfe, Qt::Key_Escape);
+    offenNachEsc = hilfe.isVisible();
+    EXPECT_FALSE(hilfe.close());
+    offenNachClose = hilfe.isVisible();
+    hilfe.Button1->click();
+  });
+  QTimer wache;  // a window that would not close fails here instead of hanging
+  wache.setSingleShot(true);
+  QObject::connect(&wache, &QTimer::timeout, &hilfe, [&] { hilfe.done(QDialog::Rejected); });
+  wache.start(5000);
+  hilfe.exec();
+  EXPECT_TRUE(wache.isActive()) << "closed by its button, not by the watchdog";
+  EXPECT_TRUE(offenNachEsc);
+  EXPECT_TRUE(offenNachClose);
+  EXPECT_FALSE(hilfe.isVisible());
+}
+
+// ------------------------------------------------- the game window's help button
+
+class HilfeImSpiel : public ::testing::Test {
+ protected:
+  HilfeImSpiel() {
+    ::setenv("TELVARIN_SEED", "4711", 1);
+    SetzeBildschirmGroesse(QSize(1280, 1024));
+    SetzeErstesArgument("");
+    Satz = Schriftmasse{};
+    Einst = Spieleinstellungen{};
+    Spiel = Spielzustand{};
+  }
+  ~HilfeImSpiel() override {
+    SetzeBildschirmGroesse(std::nullopt);
+    ::unsetenv("TELVARIN_SEED");
+  }
+
+  DialogDouble dialoge;
+  TaktDouble takt;
+  ZeigerDouble zeiger;
+};
+
+TEST_F(HilfeImSpiel, HelpStopsTheClockThenANewTaskForTheSamePlayer) {
+  Einst.Aufgabenart = 131;
+  Einst.Spieler1 = "Anna";
+  Einst.Spieler2 = "Ben";
+  TBingoForm spiel;
+  THelpForm hilfe;
+  spiel.SetzeHilfefenster(&hilfe);
+  hilfe.SetzeSpielfenster(&spiel);
+  spiel.Init();
+  spiel.show();
+  QCoreApplication::processEvents();  // its activation shows the first task
+  if (!Spiel.AufgabeGezeigt) spiel.FormActivate();
+  // Ben is on turn; the task on show is marked so that a new one is seen.
+  Spiel.Spieler1AmZug = false;
+  Spiel.AktAufgabe.OpText = "alt";
+  spiel.Verstrichen = 100;
+  ASSERT_TRUE(spiel.Timer1->isActive());
+
+  bool uhrStand = false, modal = false, erklaert = false;
+  QTimer::singleShot(0, &hilfe, [&] {
+    QCoreApplication::processEvents();
+    uhrStand = !spiel.Timer1->isActive();
+    modal = QApplication::activeModalWidget() == &hilfe;
+    erklaert = !hilfe.Erklaerung().isEmpty();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    hilfe.Button1->click();
+  });
+  dialoge.waehrend = [&](const AufgezeichneterDialog&) {
+    EXPECT_FALSE(hilfe.isVisible()) << "the message comes after the help is closed";
+    EXPECT_EQ(Spiel.AktAufgabe.OpText, "alt") << "and before the new task";
+  };
+  spiel.HilfeButton->click();
+
+  EXPECT_TRUE(uhrStand) << "the clock stands while the help is open";
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(erklaert);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].art, AufgezeichneterDialog::Art::Meldung);
+  EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Es kommt eine neue Aufgabe!"));
+  EXPECT_FALSE(Spiel.Spieler1AmZug) << "the same player";
+  EXPECT_NE(Spiel.AktAufgabe.OpText, "alt") << "a new task";
+  EXPECT_DOUBLE_EQ(spiel.Verstrichen, 0.0) << "with a new thinking time";
+  EXPECT_TRUE(spiel.Timer1->isActive());
+}
+
+TEST_F(HilfeImSpiel, LeavingTheHelpBringsTheGameWindowToTheFront) {
+  Einst.Aufgabenart = 101;
+  TBingoForm spiel;
+  THelpForm hilfe;
+  hilfe.SetzeSpielfenster(&spiel);
+  spiel.Init();
+  spiel.show();
+  hilfe.show();
+  QCoreApplication::processEvents();
+  hilfe.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &hilfe);
+  hilfe.Button1->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &spiel);
+}
+
+}  // namespace

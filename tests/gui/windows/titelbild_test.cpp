@@ -1,0 +1,488 @@
+// The title window with the real game and settings windows: caption and
+// players' names from the login, place and size, the picture, the whole menu,
+// and what each entry starts. Modal showings go through the window's seam, so
+// a test sees which window was shown, in what state, and in what order.
+#include "gui/windows/titelbild.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/spielwerte.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/jpegbild.h"
+#include "gui/platform/palette.h"
+#include "gui/windows/bingospiel.h"
+#include "gui/windows/einstellungen.h"
+#include "gui/windows/kontakt.h"
+#include "tests/support/doubles.h"
+#include "tests/support/umgebung.h"
+
+namespace {
+
+const QString kKuerzfrage =
+    QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
+const QString kPizzaText = QStringLiteral("Wieviel Pizza wurde schon gegessen?");
+
+// What the game window looked like when it was shown modally.
+struct Spielstart {
+  QString caption;
+  std::int32_t art;
+  bool kuerzen;
+  bool titelSichtbar;
+};
+
+class TitelTest : public ::testing::Test {
+ protected:
+  TitelTest() { SetzeBildschirmGroesse(QSize(1024, 768)); }
+  ~TitelTest() override {
+    fenster.clear();
+    einstellungen.reset();
+    spiel.reset();
+    titel.reset();
+    SetzeBildschirmGroesse(std::nullopt);
+    Einst = Spieleinstellungen{};
+  }
+
+  // As at start-up: title window, game window, settings window, in this order.
+  void Erzeugen() {
+    titel = std::make_unique<TTitelBild>();
+    spiel = std::make_unique<TBingoForm>();
+    einstellungen = std::make_unique<TEinstell>();
+    titel->SetzeFenster(spiel.get(), einstellungen.get());
+    spiel->SetzeTitelfenster(titel.get());
+    titel->DialogModal = [this](QDialog& dialog) {
+      if (&dialog == einstellungen.get()) {
+        fenster.push_back(QStringLiteral("Einstellungen"));
+        return;
+      }
+      ASSERT_EQ(&dialog, spiel.get());
+      fenster.push_back(QStringLiteral("Spiel"));
+      starts.push_back(
+          {spiel->windowTitle(), Einst.Aufgabenart, Einst.ErgebnisKuerzen, titel->isVisible()});
+      spiel->close();  // "&Ende": the game window shows the title window again
+    };
+    // Messages join the order of windows.
+    dialoge.waehrend = [this](const AufgezeichneterDialog& d) { fenster.push_back(d.text); };
+  }
+
+  void Waehlen(const char* eintrag) {
+    QAction* aktion = titel->menuBar()->findChild<QAction*>(QString::fromUtf8(eintrag));
+    ASSERT_NE(aktion, nullptr) << eintrag;
+    aktion->trigger();
+  }
+
+  int Kuerzfragen() const {
+    int n = 0;
+    for (const auto& d : dialoge.gezeigt) {
+      const bool frage = d.art == AufgezeichneterDialog::Art::TypDialog &&
+                         d.typ == DialogTyp::Bestaetigung && d.text == kKuerzfrage &&
+                         d.knoepfe == Knoepfe::JaNein;
+      n += frage;
+    }
+    return n;
+  }
+
+  Arbeitsordner ordner;
+  Umgebung login{"LOGINNAME", nullptr};
+  DialogDouble dialoge;
+  std::unique_ptr<TTitelBild> titel;
+  std::unique_ptr<TBingoForm> spiel;
+  std::unique_ptr<TEinstell> einstellungen;
+  std::vector<QString> fenster;  ///< modal windows and messages, in the order shown
+  std::vector<Spielstart> starts;
+};
+
+// ---------------------------------------------------------------- creation
+
+TEST_F(TitelTest, CaptionCarriesTheLoginNameAndATrailingSpaceWithoutOne) {
+  Erzeugen();
+  EXPECT_EQ(titel->windowTitle(), "Telvarin v1.0 ");
+  EXPECT_EQ(Einst.Spieler1, "Mensch");
+  EXPECT_EQ(Einst.Spieler2, "PC");
+
+  Umgebung anna("LOGINNAME", "anna");
+  Erzeugen();
+  EXPECT_EQ(titel->windowTitle(), "Telvarin v1.0 anna");
+  EXPECT_EQ(Einst.Spieler1, "Mensch");  // no configuration file
+}
+
+TEST_F(TitelTest, FirstPlayerIsTheDisplayNameFromTheUserFile) {
+  const std::string lang(90, 'x');
+  const std::string langUmlaute = std::string(85, '\xe4');  // 85 times "ä" in Windows-1252
+  struct Fall {
+    const char* login;
+    std::string zeile;  // Windows-1252
+    std::string spieler1;
+  } faelle[] = {
+      {"anna", "anna\tanna", "Anna"},
+      {"anna", "anna\tzoe Berg", "Zoe Berg"},
+      {"umit", "umit\t\xfcmit", "ümit"},  // an umlaut keeps its case
+      {"emil", "emil\t\xe9mile", "émile"},
+      {"jo", "jo\t7b", "7b"},
+      {"lang", "lang\t" + lang, "X" + std::string(79, 'x')},
+      {"lang", "lang\t" + langUmlaute,
+       [] {
+         std::string s;
+         for (int i = 0; i < 80; ++i) s += "ä";
+         return s;
+       }()},
+      {"fremd", "anna\tAnna", "Mensch"},  // no line for the login name
+      {"leer", "leer\t", "Mensch"},
+  };
+  ordner.Schreiben("tessik.cfg", "UserFile=schueler.txt\r\n");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    ordner.Schreiben("schueler.txt", f.zeile + "\r\n");
+    Umgebung u("LOGINNAME", f.login);
+    Erzeugen();
+    EXPECT_EQ(Einst.Spieler1, f.spieler1);
+    EXPECT_EQ(Einst.Spieler2, "PC");
+  }
+}
+
+TEST_F(TitelTest, FixedSizeWithMenuBarAndClientAreaAsDesigned) {
+  Erzeugen();
+  titel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(titel.get()));
+  // 586 x 440 outside with the nominal frame, caption and menu bar.
+  EXPECT_EQ(AussenGroesse(titel->centralWidget()->size(), true), QSize(586, 440));
+  EXPECT_EQ(titel->menuBar()->geometry(), QRect(0, 0, 580, kMenueHoehe));
+  EXPECT_EQ(titel->centralWidget()->geometry(), QRect(0, kMenueHoehe, 580, 392));
+  EXPECT_EQ(titel->minimumSize(), titel->maximumSize());
+  const Qt::WindowFlags flags = titel->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(titel->windowIcon().isNull());
+}
+
+TEST_F(TitelTest, PlacedByTheScreenSize) {
+  struct Fall {
+    QSize schirm;
+    QPoint pos;
+  } faelle[] = {
+      {{800, 600}, {107, 40}},
+      {{1024, 768}, {219, 124}},
+      {{640, 480}, {27, 0}},  // -20 is raised to 0
+  };
+  for (const Fall& f : faelle) {
+    SetzeBildschirmGroesse(f.schirm);
+    Erzeugen();
+    EXPECT_EQ(titel->pos(), f.pos) << f.schirm.width();
+    EXPECT_EQ(titel->Image1->geometry(), QRect(QPoint(0, 0), f.schirm));
+  }
+}
+
+// The picture at natural size from the client area's top-left corner: the
+// client area shows exactly the picture's top-left 580 x 392 pixels.
+TEST_F(TitelTest, ClientAreaShowsTheTitlePictureUnscaled) {
+  Erzeugen();
+  titel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(titel.get()));
+  const QImage bild = Titelbild().convertToFormat(QImage::Format_RGB32);
+  const QImage client =
+      titel->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(client.size(), QSize(580, 392));
+  for (const QPoint p : {QPoint(0, 0), QPoint(579, 0), QPoint(0, 391), QPoint(579, 391),
+                         QPoint(290, 200), QPoint(123, 321)}) {
+    EXPECT_EQ(client.pixel(p), bild.pixel(p)) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(titel->centralWidget()->palette().color(QPalette::Window), QFarbe(clSilver));
+}
+
+// ---------------------------------------------------------------- menu
+
+// The whole menu: titles with their letters, entries, separators, order and
+// the item names, one line each; "-" is a separator.
+TEST_F(TitelTest, MenuTreeAsDesigned) {
+  Erzeugen();
+  const QStringList erwartet = {
+      "&Grundlagen Grundlagen1",
+      "  &Torten und Tafeln TortenundTafeln",
+      "  &Pizza Pizza",
+      "  &Anteile bestimmen Anteilebestimmen",
+      "  &Bruchteile bestimmen Bruchteilebestimmen",
+      "  - N6",
+      "  &gemischte Zahl -> Bruch gemischteZahlBruch",
+      "  B&ruch -> gemischte Zahl BruchgemischteZahl",
+      "  - N8",
+      "  &Erweitern Erweitern",
+      "  &Kürzen Kuerzen",
+      "&Plus Plus1",
+      "  &gleichnamige Brüche Plus_gleichnamig",
+      "  &ungleichnamige Brüche Plus_ungleichnamige",
+      "  - N2",
+      "  ge&mischte Zahlen Plus_gemischteZ",
+      "  gemischte &Aufgaben Plus_gemischteAufgaben",
+      "&Minus Minus1",
+      "  &gleichnamige Brüche Minus_gleichnami",
+      "  &ungleichnamige Brüche Minus_ungleichnamig",
+      "  - N3",
+      "  ge&mischte Zahlen Minus_gemischteZ",
+      "  gemischte &Aufgabem gemischteAufgabem1",
+      "M&al Mal1",
+      "  B&ruch mal natürliche Zahl BruchMalZahl",
+      "  &natürliche Zahl mal Bruch ZahlMalBruch",
+      "  &Bruch mal Bruch BruchMalBruch",
+      "&Geteilt Geteilt1",
+      "  B&ruch durch natürliche Zahl BruchdurchN",
+      "  &natürliche Zahl durch Bruch NdurchBruch",
+      "  &Bruch durch Bruch BruchdurchBruch",
+      "&Programm Verschiedenes1",
+      "  &Info Info1",
+      "  &Tipps zum Üben Ueben",
+      "  &Einstellungen Einstellungen",
+      "&Ende Ende1",
+  };
+  QStringList baum;
+  const auto zeile = [](const QAction* a, const QString& name) {
+    return (a->isSeparator() ? QStringLiteral("-") : a->text()) + ' ' + name;
+  };
+  for (const QAction* oben : titel->menuBar()->actions()) {
+    if (QMenu* menue = oben->menu()) {
+      baum << zeile(oben, menue->objectName());
+      for (const QAction* a : menue->actions()) baum << "  " + zeile(a, a->objectName());
+    } else {
+      baum << zeile(oben, oben->objectName());
+    }
+  }
+  EXPECT_EQ(baum, erwartet);
+}
+
+// Each exercise entry: the kind and game caption it starts, and whether it
+// asks the reduce question first.
+struct Eintrag {
+  const char* name;
+  std::int32_t art;
+  const char* caption;
+  bool fragt;
+};
+
+void PrintTo(const Eintrag& e, std::ostream* os) { *os << e.name; }
+
+class Eintraege : public TitelTest, public ::testing::WithParamInterface<Eintrag> {};
+
+TEST_P(Eintraege, StartTheirKindWithTheirCaption) {
+  const Eintrag& e = GetParam();
+  Erzeugen();
+  Einst.Spieler1 = "Anna";  // no settings window first
+  titel->show();
+  // Yes to the question where it comes; entries that do not ask keep the setting.
+  Einst.ErgebnisKuerzen = !e.fragt;
+  Waehlen(e.name);
+
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].art, e.art);
+  EXPECT_EQ(starts[0].caption, QString::fromUtf8(e.caption));
+  EXPECT_TRUE(starts[0].kuerzen);
+  EXPECT_FALSE(starts[0].titelSichtbar);  // hidden while the game runs
+  EXPECT_EQ(Kuerzfragen(), e.fragt ? 1 : 0);
+  EXPECT_TRUE(titel->isVisible());  // shown again when the game window closed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menue, Eintraege,
+    ::testing::Values(
+        Eintrag{"TortenundTafeln", 120, "Torten und Tafeln", false},
+        Eintrag{"Pizza", 123, "Wieviel Pizza wurde schon gegessen?", false},
+        Eintrag{"Anteilebestimmen", 122, "Anteile bestimmen", false},
+        Eintrag{"Bruchteilebestimmen", 121, "Bruchteile bestimmen", false},
+        Eintrag{"gemischteZahlBruch", 110, "gemischte Zahlen in Brüche umwandeln", false},
+        Eintrag{"BruchgemischteZahl", 111, "Brüche in gemischte Zahlen umwandeln", false},
+        Eintrag{"Erweitern", 131, "Erweitern", false}, Eintrag{"Kuerzen", 132, "Kürzen", false},
+        Eintrag{"Plus_gleichnamig", 101, "gleichnamige Brüche addieren", true},
+        Eintrag{"Plus_ungleichnamige", 102, "ungleichnamige Brüche addieren", true},
+        Eintrag{"Plus_gemischteZ", 103, "gemischt Zahlen addieren", true},
+        Eintrag{"Plus_gemischteAufgaben", 104, "gemischte Additionsaufgaben", true},
+        Eintrag{"Minus_gleichnami", 201, "gleichnamige Brüche subtrahieren", true},
+        Eintrag{"Minus_ungleichnamig", 202, "ungleichnamige Brüche subtrahieren", true},
+        Eintrag{"Minus_gemischteZ", 203, "gemischte Zahlen subtrahieren", true},
+        Eintrag{"gemischteAufgabem1", 204, "gemischte Subtraktionsaufgaben", true},
+        Eintrag{"BruchMalZahl", 301, "Bruch mal natürliche Zahl", true},
+        Eintrag{"ZahlMalBruch", 302, "natürliche Zahl mal Bruch", true},
+        Eintrag{"BruchMalBruch", 303, "Bruch mal Bruch", true},
+        Eintrag{"BruchdurchN", 401, "Bruch durch natürliche Zahl", false},
+        Eintrag{"NdurchBruch", 402, "natürliche Zahl durch Bruch", false},
+        Eintrag{"BruchdurchBruch", 403, "Bruch durch Bruch", false}),
+    [](const ::testing::TestParamInfo<Eintrag>& info) { return std::string(info.param.name); });
+
+TEST_F(TitelTest, EveryOtherEndOfTheReduceQuestionStartsTheGameUnreduced) {
+  Erzeugen();
+  Einst.Spieler1 = "Anna";
+  for (Antwort antwort : {Antwort::Nein, Antwort::Abgebrochen}) {
+    Einst.ErgebnisKuerzen = true;
+    dialoge.antworten = {antwort};
+    Waehlen("Minus_gleichnami");
+  }
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_FALSE(starts[0].kuerzen);
+  EXPECT_FALSE(starts[1].kuerzen);
+}
+
+TEST_F(TitelTest, DivisionAfterAYesKeepsResultsReduced) {
+  Erzeugen();
+  Einst.Spieler1 = "Anna";
+  dialoge.antworten = {Antwort::Ja};
+  Waehlen("Plus_gleichnamig");
+  Waehlen("BruchdurchN");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_TRUE(starts[1].kuerzen);
+  EXPECT_EQ(Kuerzfragen(), 1);
+}
+
+TEST_F(TitelTest, PizzaIsAnnouncedWhileTheTitleWindowIsStillUp) {
+  Erzeugen();
+  Einst.Spieler1 = "Anna";
+  titel->show();
+  bool titelBeiMeldung = false;
+  dialoge.waehrend = [&](const AufgezeichneterDialog& d) {
+    fenster.push_back(d.text);
+    titelBeiMeldung = titel->isVisible();
+    EXPECT_EQ(spiel->windowTitle(), kPizzaText);  // the caption is set before
+  };
+  Waehlen("Pizza");
+  EXPECT_EQ(fenster, (std::vector<QString>{kPizzaText, QStringLiteral("Spiel")}));
+  EXPECT_EQ(dialoge.gezeigt.at(0).art, AufgezeichneterDialog::Art::Meldung);
+  EXPECT_TRUE(titelBeiMeldung);
+}
+
+// While a player is still called "Mensch", every start opens the settings
+// window first, before the question is asked or the game is prepared.
+TEST_F(TitelTest, MenschOpensTheSettingsWindowBeforeEveryGame) {
+  Erzeugen();
+  ASSERT_EQ(Einst.Spieler1, "Mensch");
+  Waehlen("Erweitern");
+  Waehlen("Plus_ungleichnamige");
+  EXPECT_EQ(fenster, (std::vector<QString>{"Einstellungen", "Spiel", kKuerzfrage, "Einstellungen",
+                                           "Spiel"}));
+
+  fenster.clear();
+  Einst.Spieler1 = "Anna";
+  Einst.Spieler2 = "Mensch";
+  Waehlen("Erweitern");
+  EXPECT_EQ(fenster, (std::vector<QString>{"Einstellungen", "Spiel"}));
+
+  fenster.clear();
+  Einst.Spieler2 = "mensch";  // only the exact placeholder
+  Waehlen("Erweitern");
+  EXPECT_EQ(fenster, std::vector<QString>{"Spiel"});
+}
+
+TEST_F(TitelTest, SettingsEntryShowsTheSettingsWindowOnly) {
+  Erzeugen();
+  Waehlen("Einstellungen");
+  EXPECT_EQ(fenster, std::vector<QString>{"Einstellungen"});
+  EXPECT_TRUE(starts.empty());
+}
+
+// ---------------------------------------------------------------- information
+
+TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
+  Erzeugen();
+  Waehlen("Info1");
+  Waehlen("Ueben");
+  ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+  for (const AufgezeichneterDialog& d : dialoge.gezeigt) {
+    EXPECT_EQ(d.art, AufgezeichneterDialog::Art::TypDialog);
+    EXPECT_EQ(d.typ, DialogTyp::Information);
+    EXPECT_EQ(d.knoepfe, Knoepfe::Ok);
+    EXPECT_EQ(d.pos, QPoint(50, 50));
+  }
+
+  const QStringList info = {
+      "Telvarin     Version 10.04.2011",
+      "",
+      "",
+      "",
+      "",
+      "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
+      "diesem Programm bitte per e-Mail an:",
+      "       " + QString::fromUtf8(kKontaktAdresse),
+      "",
+      "Weitere Lernprogramme zum Download unter",
+      "          " + QString::fromUtf8(kDownloadAdresse1),
+      "oder   " + QString::fromUtf8(kDownloadAdresse2),
+      "",
+      "",
+      "Viel Spaß beim Üben!",
+      "",
+      QString::fromUtf8(kAutorZeile),
+  };
+  EXPECT_EQ(dialoge.gezeigt[0].text.split('\r'), info);
+  EXPECT_FALSE(dialoge.gezeigt[0].text.endsWith('\r'));
+
+  const QString& tipps = dialoge.gezeigt[1].text;
+  EXPECT_EQ(tipps.size(), 882);
+  EXPECT_TRUE(tipps.startsWith("Wie du mit diesem Lernprogrammen üben kannst!\r\r\rÜbe möglichst"));
+  EXPECT_TRUE(tipps.contains("übe reglmäßig - am besten täglich!\r\r"));
+  EXPECT_TRUE(tipps.contains("Leistungen \rverbessern. Üben lohnt sich!"));
+  EXPECT_TRUE(tipps.contains("Du kannst immernoch deine Geschwindigkeit und Sicherheit steigern."));
+  EXPECT_TRUE(tipps.endsWith("als einmal pro Woche zwei Stunden!\r"));
+  EXPECT_EQ(tipps.count('\r'), 26);
+}
+
+// ---------------------------------------------------------------- ending, activation
+
+TEST_F(TitelTest, EndeClosesTheWindow) {
+  Erzeugen();
+  titel->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(titel.get()));
+  Waehlen("Ende1");
+  EXPECT_FALSE(titel->isVisible());
+  EXPECT_TRUE(starts.empty());
+}
+
+// Shown modally over the backdrop: hiding it for a game keeps the modal
+// showing; only closing the window ends it.
+TEST_F(TitelTest, ModalShowingOutlastsHidingAndEndsOnClose) {
+  Erzeugen();
+  Einst.Spieler1 = "Anna";
+  std::vector<std::string> ablauf;
+  titel->DialogModal = [&](QDialog& dialog) {
+    ablauf.push_back(titel->isVisible() ? "Spiel, Titel sichtbar" : "Spiel, Titel versteckt");
+    // Events are served while the title window is hidden: its showing goes on.
+    QEventLoop warten;
+    QTimer::singleShot(20, &warten, &QEventLoop::quit);
+    warten.exec();
+    dialog.close();
+  };
+  QTimer::singleShot(0, titel.get(), [&] {
+    ablauf.push_back(QApplication::activeModalWidget() == titel.get() ? "modal" : "nicht modal");
+    Waehlen("Kuerzen");
+    ablauf.push_back(titel->isVisible() ? "Titel wieder sichtbar" : "Titel versteckt");
+    Waehlen("Ende1");
+  });
+  titel->ModalZeigen();
+  EXPECT_EQ(ablauf,
+            (std::vector<std::string>{"modal", "Spiel, Titel versteckt", "Titel wieder sichtbar"}));
+  EXPECT_FALSE(titel->isVisible());
+}
+
+// The application losing activation stops the game clock, with or without a
+// game. Qt reports it as a change of the application state (on X11 when the
+// focus leaves all of the program's windows); offscreen there is no other
+// program to take the focus, so the test reports it as Qt would.
+TEST_F(TitelTest, LosingActivationStopsTheGameClock) {
+  Erzeugen();
+  spiel->Timer1->start();
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(spiel->Timer1->isActive());
+  for (Qt::ApplicationState zustand : {Qt::ApplicationInactive, Qt::ApplicationHidden}) {
+    spiel->Timer1->start();
+    Q_EMIT qGuiApp->applicationStateChanged(zustand);
+    EXPECT_FALSE(spiel->Timer1->isActive()) << zustand;
+  }
+}
+
+}  // namespace
