@@ -12,6 +12,7 @@
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
 #include "core/exercises/generator.h"
+#include "core/exercises/katalog.h"
 #include "core/exercises/zufall.h"
 #include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
@@ -29,8 +30,6 @@ constexpr int kKnopfAbstandUnten = 17;  // buttons' bottom edge above the client
 constexpr int kUhrRadius = 30;
 constexpr double kNeueAufgabeComputer = 0.18;
 constexpr double kNeueAufgabeMensch = 0.05;
-
-bool IstBildart(std::int32_t art) { return art == 120 || art == 123; }
 
 // A cell fits the answer on show when it is the same number in the same or another form.
 bool Passt(const TBruch& zelle) {
@@ -148,7 +147,8 @@ void TBingoForm::Init() {
   PassButton->move(knopfMitte - PassButton->width() / 2 - 100, PassButton->y());
   EndeButton->move(knopfMitte - EndeButton->width() / 2 + 100, EndeButton->y());
   HilfeButton->move(knopfMitte - HilfeButton->width() / 2, HilfeButton->y());
-  HilfeButton->setVisible(Einst.Aufgabenart != 120);
+  const Aufgabenart* art = ArtZuCode(Einst.Aufgabenart);
+  HilfeButton->setVisible(art && art->hilfe != Hilfe::KeinFenster);
 
   int hoehe2 = 100;
   if (IstBildart(Einst.Aufgabenart)) hoehe2 = BildschirmGroesse().width() >= 1024 ? 190 : 150;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/config/texte.h"
+#include "core/exercises/katalog.h"
 #include "core/game/brett.h"
 #include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
@@ -32,8 +33,6 @@ const std::string kIst = "=";
 const std::string kPlus = "+";
 
 enum class Schnitt { Normal, Fett };
-
-bool IstBildart(std::int32_t art) { return art == 120 || art == 123; }
 
 // a div b; 0 for a divisor 0, which a task of the generator never has.
 std::int32_t Teilen(std::int32_t a, std::int32_t b) { return b == 0 ? 0 : a / b; }

@@ -13,6 +13,7 @@
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
+#include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
@@ -29,7 +30,10 @@ namespace {
 constexpr QSize kAussen(586, 440);
 /// Screen position of the information and tips dialogs.
 constexpr QPoint kDialogPos(50, 50);
-constexpr std::int32_t kPizzaArt = 123;  ///< the pizza exercise
+
+QString Text(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 const QString kKuerzfrage =
     QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
@@ -120,54 +124,31 @@ void TTitelBild::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* menue = nullptr;
-  const auto titel = [&](const char* text, const char* name) {
-    menue = leiste->addMenu(QString::fromUtf8(text));
-    menue->setObjectName(QString::fromUtf8(name));
+  const auto titel = [&](std::string_view text, std::string_view name) {
+    menue = leiste->addMenu(Text(text));
+    menue->setObjectName(Text(name));
   };
-  const auto punkt = [&](const char* text, const char* name, void (TTitelBild::*handler)()) {
-    QAction* aktion = menue->addAction(QString::fromUtf8(text));
-    aktion->setObjectName(QString::fromUtf8(name));
+  const auto punkt = [&](std::string_view text, std::string_view name,
+                         void (TTitelBild::*handler)()) {
+    QAction* aktion = menue->addAction(Text(text));
+    aktion->setObjectName(Text(name));
     connect(aktion, &QAction::triggered, this, handler);
   };
-  const auto trenner = [&](const char* name) {
-    menue->addSeparator()->setObjectName(QString::fromUtf8(name));
+  const auto trenner = [&](std::string_view name) {
+    menue->addSeparator()->setObjectName(Text(name));
   };
 
-  titel("&Grundlagen", "Grundlagen1");
-  punkt("&Torten und Tafeln", "TortenundTafeln", &TTitelBild::TortenundTafelnClick);
-  punkt("&Pizza", "Pizza", &TTitelBild::PizzaClick);
-  punkt("&Anteile bestimmen", "Anteilebestimmen", &TTitelBild::AnteilebestimmenClick);
-  punkt("&Bruchteile bestimmen", "Bruchteilebestimmen", &TTitelBild::BruchteilebestimmenClick);
-  trenner("N6");
-  punkt("&gemischte Zahl -> Bruch", "gemischteZahlBruch", &TTitelBild::gemischteZahlBruchClick);
-  punkt("B&ruch -> gemischte Zahl", "BruchgemischteZahl", &TTitelBild::BruchgemischteZahlClick);
-  trenner("N8");
-  punkt("&Erweitern", "Erweitern", &TTitelBild::ErweiternClick);
-  punkt("&Kürzen", "Kuerzen", &TTitelBild::KuerzenClick);
-
-  titel("&Plus", "Plus1");
-  punkt("&gleichnamige Brüche", "Plus_gleichnamig", &TTitelBild::Plus_gleichnamigClick);
-  punkt("&ungleichnamige Brüche", "Plus_ungleichnamige", &TTitelBild::Plus_ungleichnamigeClick);
-  trenner("N2");
-  punkt("ge&mischte Zahlen", "Plus_gemischteZ", &TTitelBild::Plus_gemischteZClick);
-  punkt("gemischte &Aufgaben", "Plus_gemischteAufgaben", &TTitelBild::PlusGemischtClick);
-
-  titel("&Minus", "Minus1");
-  punkt("&gleichnamige Brüche", "Minus_gleichnami", &TTitelBild::Minus_gleichnamiClick);
-  punkt("&ungleichnamige Brüche", "Minus_ungleichnamig", &TTitelBild::Minus_ungleichnamigClick);
-  trenner("N3");
-  punkt("ge&mischte Zahlen", "Minus_gemischteZ", &TTitelBild::Minus_gemischteZClick);
-  punkt("gemischte &Aufgabem", "gemischteAufgabem1", &TTitelBild::MinusGemischtClick);
-
-  titel("M&al", "Mal1");
-  punkt("B&ruch mal natürliche Zahl", "BruchMalZahl", &TTitelBild::BruchMalZahlClick);
-  punkt("&natürliche Zahl mal Bruch", "ZahlMalBruch", &TTitelBild::ZahlMalBruchClick);
-  punkt("&Bruch mal Bruch", "BruchMalBruch", &TTitelBild::BruchMalBruchClick);
-
-  titel("&Geteilt", "Geteilt1");
-  punkt("B&ruch durch natürliche Zahl", "BruchdurchN", &TTitelBild::BruchdurchNClick);
-  punkt("&natürliche Zahl durch Bruch", "NdurchBruch", &TTitelBild::NdurchBruchClick);
-  punkt("&Bruch durch Bruch", "BruchdurchBruch", &TTitelBild::BruchdurchBruchClick);
+  // The exercise menus, entry by entry, from the catalogue.
+  for (const Menuetitel& m : Menues()) {
+    titel(m.Text, m.Name);
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      if (art.menue != m.menue) continue;
+      if (!art.Trenner.empty()) trenner(art.Trenner);
+      QAction* aktion = menue->addAction(Text(art.Eintrag));
+      aktion->setObjectName(Text(art.Name));
+      connect(aktion, &QAction::triggered, this, [this, &art] { AufgabeWaehlen(art); });
+    }
+  }
 
   titel("&Programm", "Verschiedenes1");
   punkt("&Info", "Info1", &TTitelBild::InfoClick);
@@ -217,8 +198,8 @@ void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
   Einst.Aufgabenart = kind;
   spiel_->Init();
   spiel_->setWindowTitle(caption);
-  if (Einst.Aufgabenart == kPizzaArt) {
-    Dialogdienst().Meldung(QStringLiteral("Wieviel Pizza wurde schon gegessen?"));
+  if (const Aufgabenart* art = ArtZuCode(kind); art && !art->Meldung.empty()) {
+    Dialogdienst().Meldung(Text(art->Meldung));
   }
   hide();
   // The game window in front, modally; its close shows this window again.
@@ -255,60 +236,13 @@ void TTitelBild::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- menu handlers
 
-void TTitelBild::TortenundTafelnClick() { StartIt(QStringLiteral("Torten und Tafeln"), 120); }
-void TTitelBild::PizzaClick() {
-  StartIt(QStringLiteral("Wieviel Pizza wurde schon gegessen?"), kPizzaArt);
+void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
+  if (art.Kuerzfrage) {
+    MitKuerzfrage(Text(art.Caption), art.Code);
+  } else {
+    StartIt(Text(art.Caption), art.Code);
+  }
 }
-void TTitelBild::AnteilebestimmenClick() { StartIt(QStringLiteral("Anteile bestimmen"), 122); }
-void TTitelBild::BruchteilebestimmenClick() {
-  StartIt(QStringLiteral("Bruchteile bestimmen"), 121);
-}
-void TTitelBild::gemischteZahlBruchClick() {
-  StartIt(QStringLiteral("gemischte Zahlen in Brüche umwandeln"), 110);
-}
-void TTitelBild::BruchgemischteZahlClick() {
-  StartIt(QStringLiteral("Brüche in gemischte Zahlen umwandeln"), 111);
-}
-void TTitelBild::ErweiternClick() { StartIt(QStringLiteral("Erweitern"), 131); }
-void TTitelBild::KuerzenClick() { StartIt(QStringLiteral("Kürzen"), 132); }
-
-void TTitelBild::Plus_gleichnamigClick() {
-  MitKuerzfrage(QStringLiteral("gleichnamige Brüche addieren"), 101);
-}
-void TTitelBild::Plus_ungleichnamigeClick() {
-  MitKuerzfrage(QStringLiteral("ungleichnamige Brüche addieren"), 102);
-}
-void TTitelBild::Plus_gemischteZClick() {
-  MitKuerzfrage(QStringLiteral("gemischt Zahlen addieren"), 103);
-}
-void TTitelBild::PlusGemischtClick() {
-  MitKuerzfrage(QStringLiteral("gemischte Additionsaufgaben"), 104);
-}
-
-void TTitelBild::Minus_gleichnamiClick() {
-  MitKuerzfrage(QStringLiteral("gleichnamige Brüche subtrahieren"), 201);
-}
-void TTitelBild::Minus_ungleichnamigClick() {
-  MitKuerzfrage(QStringLiteral("ungleichnamige Brüche subtrahieren"), 202);
-}
-void TTitelBild::Minus_gemischteZClick() {
-  MitKuerzfrage(QStringLiteral("gemischte Zahlen subtrahieren"), 203);
-}
-void TTitelBild::MinusGemischtClick() {
-  MitKuerzfrage(QStringLiteral("gemischte Subtraktionsaufgaben"), 204);
-}
-
-void TTitelBild::BruchMalZahlClick() {
-  MitKuerzfrage(QStringLiteral("Bruch mal natürliche Zahl"), 301);
-}
-void TTitelBild::ZahlMalBruchClick() {
-  MitKuerzfrage(QStringLiteral("natürliche Zahl mal Bruch"), 302);
-}
-void TTitelBild::BruchMalBruchClick() { MitKuerzfrage(QStringLiteral("Bruch mal Bruch"), 303); }
-
-void TTitelBild::BruchdurchNClick() { StartIt(QStringLiteral("Bruch durch natürliche Zahl"), 401); }
-void TTitelBild::NdurchBruchClick() { StartIt(QStringLiteral("natürliche Zahl durch Bruch"), 402); }
-void TTitelBild::BruchdurchBruchClick() { StartIt(QStringLiteral("Bruch durch Bruch"), 403); }
 
 void TTitelBild::InfoClick() {
   Dialogdienst().TypDialog(DialogTyp::Information, InfoText(), Knoepfe::Ok, kDialogPos);

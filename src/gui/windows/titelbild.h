@@ -16,6 +16,7 @@ class QEventLoop;
 class QLabel;
 class TBingoForm;
 class TEinstell;
+struct Aufgabenart;
 
 class TTitelBild final : public QMainWindow {
   Q_OBJECT
@@ -39,28 +40,8 @@ class TTitelBild final : public QMainWindow {
   /// Starts a game of exercise kind kind whose game window carries caption.
   void StartIt(const QString& caption, std::int32_t kind);
   void AppDeactivate();
-  void PlusGemischtClick();
-  void MinusGemischtClick();
-  void TortenundTafelnClick();
-  void PizzaClick();
-  void AnteilebestimmenClick();
-  void BruchteilebestimmenClick();
-  void gemischteZahlBruchClick();
-  void BruchgemischteZahlClick();
-  void ErweiternClick();
-  void KuerzenClick();
-  void Plus_gleichnamigClick();
-  void Plus_ungleichnamigeClick();
-  void Plus_gemischteZClick();
-  void Minus_gleichnamiClick();
-  void Minus_ungleichnamigClick();
-  void Minus_gemischteZClick();
-  void BruchMalZahlClick();
-  void ZahlMalBruchClick();
-  void BruchMalBruchClick();
-  void BruchdurchNClick();
-  void NdurchBruchClick();
-  void BruchdurchBruchClick();
+  /// An exercise entry of the menu: the reduce question where the kind asks it, then StartIt.
+  void AufgabeWaehlen(const Aufgabenart& art);
   void InfoClick();
   void UebenClick();
   void EinstellungenClick();
