@@ -13,9 +13,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -96,7 +98,7 @@ double CpuSekunden() {
 // What runs for one wall interval, ticking at the glide's pace (16 ms).
 enum class Lauf {
   Schlafen,        ///< 250 bare sleeps of one tick: the least a wake-up costs on this machine
-  Warten,          ///< 250 x Warte(1): the game's wait, serving events, the pointer still
+  Warten,          ///< 250 waits of one tick from the event loop, as the glide's steps wait
   Gleiten,         ///< a glide of 1000 pixels along x at Cursortempo 1: 1000 steps of one tick
   GleitenImSpiel,  ///< the same over a shown game window whose clock ticks, as in a computer move
 };
@@ -121,11 +123,27 @@ void Gleiten(benchmark::State& state) {
       case Lauf::Schlafen:
         for (int i = 0; i < 250; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(16));
         break;
-      case Lauf::Warten:
-        for (int i = 0; i < 250; ++i) Warte(1);
+      case Lauf::Warten: {
+        QEventLoop schleife;
+        int rest = 250;
+        std::function<void()> warten = [&] {
+          if (--rest == 0) {
+            schleife.quit();
+          } else {
+            Taktgeber().Nach(1, &schleife, warten);
+          }
+        };
+        Taktgeber().Nach(1, &schleife, warten);
+        schleife.exec();
         break;
+      }
       case Lauf::Gleiten:
-      case Lauf::GleitenImSpiel: CursorGleiten(140, 300, 1140, 300); break;
+      case Lauf::GleitenImSpiel: {
+        QEventLoop schleife;
+        CursorGleiten(&schleife, 140, 300, 1140, 300, [&] { schleife.quit(); });
+        schleife.exec();
+        break;
+      }
     }
     cpu += CpuSekunden() - cpu0;
     wand += static_cast<double>(uhr.nsecsElapsed()) * 1e-9;

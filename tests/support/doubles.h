@@ -1,9 +1,10 @@
 #pragma once
 // Test doubles of the platform services: a dialog service that records and
-// answers, a tick counter that advances only when served, and a pointer that
+// answers, a tick counter that advances only when waited on, and a pointer that
 // records where it was moved. Each installs itself for its lifetime.
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -57,21 +58,27 @@ class DialogDouble final : public Dialoge {
   }
 };
 
-/// A tick counter that moves on by one 16-ms step each time events are served.
+/// A tick counter that moves on by one 16-ms step for each step a wait lasts,
+/// at once: what waits runs from the event loop as soon as it is served.
 class TaktDouble final : public Takt {
  public:
   TaktDouble() { SetzeTaktgeber(this); }
   ~TaktDouble() override { SetzeTaktgeber(nullptr); }
 
   std::uint32_t jetzt = 0;
-  int bedient = 0;
-  std::function<void()> beimBedienen;  ///< e.g. to deliver an event mid-wait
+  int bedient = 0;                     ///< steps of the counter waited through
+  std::function<void()> beimBedienen;  ///< at every such step, e.g. to deliver an event mid-wait
 
   std::uint32_t Ticks() override { return jetzt; }
-  void Bedienen() override {
-    ++bedient;
-    if (beimBedienen) beimBedienen();
-    jetzt += 16;
+  void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) override {
+    QTimer::singleShot(0, kontext, [this, schritte = ms / 16 + 1, dann = std::move(dann)] {
+      for (std::uint32_t i = 0; i < schritte; ++i) {
+        ++bedient;
+        if (beimBedienen) beimBedienen();
+        jetzt += 16;
+      }
+      dann();
+    });
   }
 };
 

@@ -1,5 +1,6 @@
 // The game window of one exercise kind in the middle of a seeded game:
 // some cells taken on both boards, a task on show, the clock part-wiped.
+#include <QCoreApplication>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Presses the first open cell of the board on turn that fits the task, or passes.
 void MenschZieht(TBingoForm& f) {
-  for (const MyButton& z : BrettAmZug().Zellen) {
+  for (const MyButton& z : f.Ablauf().BrettAmZug().Zellen) {
     const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
     if (z.Frei && (v == '=' || v == '~')) {
       f.PaintBox1MouseDown(Qt::LeftButton, z.X + z.Breite / 2, z.Y + z.Hoehe / 2);
@@ -21,6 +22,11 @@ void MenschZieht(TBingoForm& f) {
     }
   }
   f.PassButtonClick();
+}
+
+// The computer moves from the event loop.
+void ComputerAbwarten(const TBingoForm& f) {
+  while (f.ComputerZieht()) QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -40,7 +46,11 @@ QImage SpielBlatt(const QStringList& argumente) {
   f.Init();
   f.show();
   f.FormActivate();
-  for (int zug = 0; zug < 5 && !Spiel.SpielAus; ++zug) MenschZieht(f);
+  ComputerAbwarten(f);
+  for (int zug = 0; zug < 5 && !Spiel.SpielAus; ++zug) {
+    MenschZieht(f);
+    ComputerAbwarten(f);
+  }
   // A third of the thinking time gone.
   for (int tick = 0; tick < 100 && !Spiel.SpielAus; ++tick) f.Timer1Timer();
   return f.grab().toImage();

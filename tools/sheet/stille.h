@@ -3,6 +3,7 @@
 // every message is confirmed at once, waits take no time, and the pointer
 // stays where it is.
 #include <QPoint>
+#include <QTimer>
 
 #include "gui/platform/dialoge.h"
 #include "gui/platform/takt.h"
@@ -30,7 +31,10 @@ class StilleDienste final : public Dialoge, public Takt, public Zeiger {
   }
 
   std::uint32_t Ticks() override { return ticks_; }
-  void Bedienen() override { ticks_ += 16; }
+  void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) override {
+    ticks_ += 16 * (ms / 16 + 1);
+    QTimer::singleShot(0, kontext, std::move(dann));
+  }
 
   Punkt Position() override { return pos_; }
   void Setzen(std::int32_t x, std::int32_t y) override { pos_ = {x, y}; }

@@ -38,6 +38,3 @@ struct Spielzustand {
 };
 
 inline Spielzustand Spiel;
-
-/// The board of the player on turn.
-inline TBrett& BrettAmZug() { return Spiel.Spieler1AmZug ? Spiel.Brett1 : Spiel.Brett2; }

@@ -6,10 +6,13 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "gui/platform/dialoge.h"
 #include "gui/platform/palette.h"
 #include "gui/platform/schrift.h"
 
 void AnwendungEinrichten(QApplication& app) {
+  // A message that is repeated until OK gives up when the program ends.
+  AnwendungsendeBeobachten();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(FestePalette());
   QApplication::setFont(SchriftMitPixelHoehe("MS Sans Serif", 11));

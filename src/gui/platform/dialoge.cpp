@@ -1,6 +1,8 @@
 #include "gui/platform/dialoge.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,6 +84,17 @@ class QtDialoge final : public Dialoge {
 };
 
 Dialoge* eingesetzt = nullptr;
+bool endet = false;
+
+// Sees the quit of the application, which every event loop obeys at once.
+class Endewaechter final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* /*ziel*/, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Quit) endet = true;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -93,9 +106,20 @@ Dialoge& Dialogdienst() {
 void SetzeDialogdienst(Dialoge* dienst) { eingesetzt = dienst; }
 
 void BisOk(const std::function<Antwort()>& zeigen) {
-  while (zeigen() != Antwort::Ok) {
+  while (zeigen() != Antwort::Ok && !endet) {
   }
 }
+
+bool AnwendungEndet() { return endet; }
+
+void AnwendungsendeBeobachten() {
+  static QPointer<Endewaechter> waechter;
+  if (waechter || !QCoreApplication::instance()) return;
+  waechter = new Endewaechter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(waechter);
+}
+
+void SetzeAnwendungEndet(bool wert) { endet = wert; }
 
 QString Zeilenumbrueche(const QString& text) {
   QString s = text;

@@ -34,8 +34,15 @@ Dialoge& Dialogdienst();
 /// Installs a service; nullptr brings back the real one. Not owned.
 void SetzeDialogdienst(Dialoge* dienst);
 
-/// Shows a dialog again and again until it is confirmed with OK.
+/// Shows a dialog again and again until it is confirmed with OK, or the
+/// application is ending (a dialog shown then returns at once).
 void BisOk(const std::function<Antwort()>& zeigen);
+
+/// Whether the application has been told to quit. Watched from
+/// AnwendungsendeBeobachten on; tests may set it.
+bool AnwendungEndet();
+void AnwendungsendeBeobachten();
+void SetzeAnwendungEndet(bool endet);
 
 /// The program's CR line breaks as Qt shows them.
 QString Zeilenumbrueche(const QString& text);

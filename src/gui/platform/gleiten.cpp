@@ -1,52 +1,61 @@
 #include "gui/platform/gleiten.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <QMetaObject>
+#include <memory>
+#include <vector>
 
+#include "core/game/gleitweg.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
 
 namespace {
 
-/// One pixel from v toward ziel (none when there).
-std::int32_t EinenSchrittZu(std::int32_t v, std::int32_t ziel) {
-  return v < ziel ? v + 1 : (v > ziel ? v - 1 : v);
-}
+// One glide in progress. The pending step holds it; when the last holder lets
+// go (the glide ended, or its context went away) the pointer shape comes back.
+class Gleitlauf {
+ public:
+  Gleitlauf(std::vector<Gleitschritt> weg, std::function<void()> fertig)
+      : weg_(std::move(weg)), fertig_(std::move(fertig)) {
+    Mauszeiger().HandAn();
+  }
+  ~Gleitlauf() { Mauszeiger().FormZurueck(); }
+  Gleitlauf(const Gleitlauf&) = delete;
+  Gleitlauf& operator=(const Gleitlauf&) = delete;
 
-/// One step of c pixels from v toward ziel (none when there); may overshoot.
-std::int32_t SchrittZu(std::int32_t v, std::int32_t ziel, std::int32_t c) {
-  return v < ziel ? v + c : (v > ziel ? v - c : v);
-}
+  static void Weiter(std::shared_ptr<Gleitlauf> lauf, QObject* kontext) {
+    if (lauf->schritt_ == lauf->weg_.size()) {
+      std::function<void()> fertig = std::move(lauf->fertig_);
+      lauf.reset();  // the old shape before the caller goes on
+      if (fertig) fertig();
+      return;
+    }
+    const Gleitschritt& s = lauf->weg_[lauf->schritt_++];
+    Mauszeiger().Setzen(s.punkt.x, s.punkt.y);
+    const bool zeigen = s.durchgangEnde;
+    Taktgeber().Nach(1, kontext, [lauf = std::move(lauf), kontext, zeigen]() mutable {
+      if (zeigen) Mauszeiger().Zeigen();
+      Weiter(std::move(lauf), kontext);
+    });
+  }
+
+ private:
+  std::vector<Gleitschritt> weg_;
+  std::size_t schritt_ = 0;
+  std::function<void()> fertig_;
+};
 
 }  // namespace
 
-void CursorGleiten(std::int32_t x, std::int32_t y, std::int32_t zx, std::int32_t zy) {
-  // The settings keep the speed in 1..9; a smaller value would never arrive.
-  const std::int32_t C = std::max(Einst.Cursortempo, 1);
-  Zeiger& zeiger = Mauszeiger();
-  zeiger.HandAn();
-  zeiger.Setzen(x, y);
-  while (std::abs(x - zx) > C + 5 || std::abs(y - zy) > C + 5) {
-    // The ratio is taken afresh on every pass, so the path bends toward the target.
-    const std::int32_t dx = std::max(std::abs(x - zx), 1);
-    const std::int32_t dy = std::max(std::abs(y - zy), 1);
-    if (dx > dy) {
-      for (std::int32_t i = 0; i < dx / dy; ++i) {
-        x = SchrittZu(x, zx, C);
-        zeiger.Setzen(x, y);
-        Warte(1);
-      }
-      y = EinenSchrittZu(y, zy);
-    } else {
-      for (std::int32_t i = 0; i < dy / dx; ++i) {
-        y = SchrittZu(y, zy, C);
-        zeiger.Setzen(x, y);
-        Warte(1);
-      }
-      x = EinenSchrittZu(x, zx);
-    }
-    zeiger.Zeigen();
-  }
-  zeiger.FormZurueck();
+void CursorGleiten(QObject* kontext, std::int32_t x, std::int32_t y, std::int32_t zx,
+                   std::int32_t zy, std::function<void()> fertig) {
+  auto lauf =
+      std::make_shared<Gleitlauf>(Gleitweg({x, y}, {zx, zy}, Einst.Cursortempo), std::move(fertig));
+  Mauszeiger().Setzen(x, y);
+  // Even a glide without a step ends from the event loop: the caller's state
+  // is settled before it goes on.
+  QMetaObject::invokeMethod(
+      kontext,
+      [lauf = std::move(lauf), kontext]() mutable { Gleitlauf::Weiter(std::move(lauf), kontext); },
+      Qt::QueuedConnection);
 }

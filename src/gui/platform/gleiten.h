@@ -1,11 +1,15 @@
 #pragma once
-// The computer player's visible pointer glide.
+// The computer player's visible pointer glide, one step per tick of the clock,
+// driven from the event loop: the program stays responsive and nothing nests.
+#include <QObject>
 #include <cstdint>
+#include <functional>
 
-/// Glides the mouse pointer from the screen point (x, y) to near (zx, zy), in
-/// steps of Einst.Cursortempo pixels along the longer remaining distance and one
-/// pixel along the shorter one, one tick (Warte(1)) per step, with the hand
-/// pointer shown meanwhile. It stops as soon as both distances are at most
-/// Cursortempo + 5, without a last move onto the target. Serves events while
-/// it runs.
-void CursorGleiten(std::int32_t x, std::int32_t y, std::int32_t zx, std::int32_t zy);
+/// Glides the mouse pointer from the screen point (x, y) to near (zx, zy) along
+/// the path of Gleitweg with Einst.Cursortempo, one tick per step, the hand
+/// pointer shown meanwhile; then calls fertig (always from the event loop,
+/// never from inside this call). Returns at once. When kontext is destroyed
+/// first, the glide stops there, the pointer shape comes back and fertig is
+/// not called.
+void CursorGleiten(QObject* kontext, std::int32_t x, std::int32_t y, std::int32_t zx,
+                   std::int32_t zy, std::function<void()> fertig);

@@ -1,8 +1,6 @@
 #include "gui/platform/takt.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -18,23 +16,12 @@ class QtTakt final : public Takt {
     return static_cast<std::uint32_t>(ms - ms % kTickSchritt);
   }
 
-  void Bedienen() override {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // Sleep in the event loop until the counter's next step, or earlier
-    // when an event arrives; then serve what came.
-    const auto ms = static_cast<std::uint64_t>(uhr_.elapsed());
-    const int bisSchritt = static_cast<int>(kTickSchritt - ms % kTickSchritt);
-    QEventLoop schleife;
-    QTimer wecker;
-    wecker.setSingleShot(true);
-    wecker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    wecker.start(bisSchritt);
-    schleife.processEvents(QEventLoop::WaitForMoreEvents);
-    if (wecker.isActive()) {
-      // An event woke us early: serve it; the caller's loop comes back.
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+  void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) override {
+    // The first step of the counter past now + ms; the timer sleeps until then.
+    const auto jetzt = static_cast<std::uint64_t>(uhr_.elapsed());
+    const std::uint64_t stand = jetzt - jetzt % kTickSchritt;
+    const std::uint64_t ziel = stand + kTickSchritt * (ms / kTickSchritt + 1);
+    QTimer::singleShot(static_cast<int>(ziel - jetzt), Qt::PreciseTimer, kontext, std::move(dann));
   }
 
  private:
@@ -51,11 +38,3 @@ Takt& Taktgeber() {
 }
 
 void SetzeTaktgeber(Takt* takt) { eingesetzt = takt; }
-
-void Warte(std::uint32_t ms) {
-  Takt& takt = Taktgeber();
-  const std::uint32_t t0 = takt.Ticks();
-  do {
-    takt.Bedienen();
-  } while (!(takt.Ticks() > t0 + ms));
-}

@@ -1,24 +1,25 @@
 #pragma once
-// The tick counter and the wait that serves events. The counter advances in
-// 16-ms steps, as on the platform the game was designed for, so one step of
-// the pointer glide lasts one tick. Tests inject their own clock.
+// The tick counter and waiting without a nested event loop. The counter
+// advances in 16-ms steps, as on the platform the game was designed for, so
+// one step of the pointer glide lasts one tick. What waits hands the event
+// loop a continuation; the loop stays free for input meanwhile. Tests inject
+// their own clock.
+#include <QObject>
 #include <cstdint>
+#include <functional>
 
 class Takt {
  public:
   virtual ~Takt() = default;
   /// Milliseconds since some start, in steps of 16 ms (wraps at 2^32).
   virtual std::uint32_t Ticks() = 0;
-  /// Serves all pending events, then sleeps until an event arrives or the
-  /// counter reaches its next step. Never spins.
-  virtual void Bedienen() = 0;
+  /// Runs dann from the event loop once the counter is past its present value
+  /// + ms (unsigned 32-bit arithmetic): Nach(1, ...) at the counter's next
+  /// step. Dropped when kontext is destroyed first.
+  virtual void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) = 0;
 };
 
 /// The clock in use (the real one unless a test set another).
 Takt& Taktgeber();
 /// Installs a clock; nullptr brings back the real one. Not owned.
 void SetzeTaktgeber(Takt* takt);
-
-/// Waits while serving events, until the counter is past its start + ms
-/// (unsigned 32-bit arithmetic); events are served at least once.
-void Warte(std::uint32_t ms);

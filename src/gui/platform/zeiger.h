@@ -4,11 +4,7 @@
 // and the glide keeps its timing. Tests inject a recording pointer.
 #include <cstdint>
 
-struct Punkt {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  friend bool operator==(const Punkt&, const Punkt&) = default;
-};
+#include "core/game/gleitweg.h"
 
 class Zeiger {
  public:

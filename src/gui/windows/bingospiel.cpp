@@ -14,6 +14,7 @@
 #include "core/exercises/generator.h"
 #include "core/exercises/katalog.h"
 #include "core/exercises/zufall.h"
+#include "core/game/protokoll.h"
 #include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
@@ -28,15 +29,6 @@ namespace {
 constexpr int kKnopfHoehe = 27;
 constexpr int kKnopfAbstandUnten = 17;  // buttons' bottom edge above the client bottom
 constexpr int kUhrRadius = 30;
-constexpr double kNeueAufgabeComputer = 0.18;
-constexpr double kNeueAufgabeMensch = 0.05;
-
-// A cell fits the answer on show when it is the same number in the same or another form.
-bool Passt(const TBruch& zelle) {
-  const char v = BruchVergleich(zelle, Spiel.AktErgebnis);
-  return v == '=' || v == '~';
-}
-
 // Measures answers on the board paint box for the generator, so cells can centre them.
 class PaintBoxMesser final : public BruchMesser {
  public:
@@ -58,7 +50,11 @@ Spielmasse MasseFuerBildschirmbreite(int breite) {
   return m;
 }
 
-TBingoForm::TBingoForm(QWidget* parent) : MitFlaeche<QDialog>(parent, clBtnFace) {
+TBingoForm::TBingoForm(QWidget* parent)
+    : MitFlaeche<QDialog>(parent, clBtnFace),
+      ablauf_(Spiel, Einst, Zufallsgenerator()),
+      protokoll_(ProtokollAusUmgebung()) {
+  ablauf_.SetzeProtokoll(protokoll_.get());
   setWindowTitle(QStringLiteral("Morlavi"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -94,52 +90,28 @@ TBingoForm::TBingoForm(QWidget* parent) : MitFlaeche<QDialog>(parent, clBtnFace)
   Satz.GanzHoehe = m.GanzHoehe;
   Satz.BruchHoehe = m.BruchHoehe;
   ZeitAnzeigen = GrossAZ(CfgWert(kKonfigDatei, "BingoZeit")) == "JA";
-
-  Timer1->start();
+  // The clock starts with a game's first turn, not before: an idle program
+  // is not woken ten times a second.
 }
+
+TBingoForm::~TBingoForm() = default;
 
 int TBingoForm::AussenBreite() const { return AussenGroesse(size()).width(); }
 int TBingoForm::AussenHoehe() const { return AussenGroesse(size()).height(); }
 
 QPoint TBingoForm::AussenLinksOben() const { return mapToGlobal(QPoint(0, 0)) - ClientVersatz(); }
 
-const std::string& TBingoForm::NameAmZug() const {
-  return Spiel.Spieler1AmZug ? Einst.Spieler1 : Einst.Spieler2;
-}
-
 // ---------------------------------------------------------------- set-up
-
-void TBingoForm::ZelleErzeugen(TBrett& brett, MyButton& zelle) {
-  PaintBoxMesser messer(*PaintBox1);
-  ErzeugerUmgebung umgebung{Zufallsgenerator(), messer, Einst.ErgebnisKuerzen, Spiel.BildErzeugt};
-  AufgabeErzeugen(Einst.Aufgabenart, Antworten(brett), zelle.Ergebnis, zelle.Aufgabe, zelle.Bild,
-                  umgebung);
-}
 
 void TBingoForm::Init() {
   const std::int32_t Z = Zellgroesse;
-  Spiel.AufgabeGezeigt = false;
-  Spiel.BildErzeugt = false;
-  // Placeholder answers, so that no answer of the last game counts as taken.
-  for (TBrett* brett : {&Spiel.Brett1, &Spiel.Brett2}) {
-    for (MyButton& zelle : brett->Zellen) BruchSetzen(zelle.Ergebnis, 1, 1, 1);
-  }
-  Spiel.Spieler1AmZug = true;
-  Spiel.SpielAus = false;
-  Spiel.MeldungOffen = false;
-  PassButton->setText(QStringLiteral("Ich &passe"));
+  PaintBoxMesser messer(*PaintBox1);
+  const Automatik automatik = AutomatikAus(ErstesArgument());
+  // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
   Zufallsgenerator().SeedAusUhrOderUmgebung();
-
-  for (int l = 1; l <= 5; ++l) {
-    for (int k = 1; k <= 5; ++k) {
-      MyButton& links = Spiel.Brett1(k, l);
-      SetzeButton(links, (k - 1) * Z, (l - 1) * Z, Z - 6, Z - 6, 1, true, clYellow);
-      ZelleErzeugen(Spiel.Brett1, links);
-      MyButton& rechts = Spiel.Brett2(k, l);
-      SetzeButton(rechts, (k - 1) * Z + 5 * Z + 50, (l - 1) * Z, Z - 6, Z - 6, 1, true, clLime);
-      ZelleErzeugen(Spiel.Brett2, rechts);
-    }
-  }
+  ablauf_.Init(Z, automatik, messer);
+  PassButton->setText(QStringLiteral("Ich &passe"));
+  HilfeButton->setEnabled(true);
 
   PaintBox1->setGeometry(16, 45, 10 * Z + 60, 5 * Z + 1);
   const int W = PaintBox1->width() + 26;
@@ -159,19 +131,8 @@ void TBingoForm::Init() {
   for (QPushButton* knopf : {PassButton, EndeButton, HilfeButton}) {
     knopf->move(knopf->x(), height() - kKnopfAbstandUnten - knopf->height());
   }
-
-  if (ErstesArgument() == "test") {
-    Einst.Cursortempo = 9;
-    Einst.Bedenkzeit = 60;
-    Timer1->start();
-    Einst.Spieler2 = "PC";
-  } else if (ErstesArgument() == "dauer") {
-    Einst.Cursortempo = 9;
-    Einst.Bedenkzeit = 15;
-    Timer1->start();
-    Einst.Spieler1 = "PC";
-    Einst.Spieler2 = "PC";
-  }
+  // With automatic play the clock runs from the start.
+  if (automatik != Automatik::Keine) Timer1->start();
 
   const QSize schirm = BildschirmGroesse();
   move((schirm.width() - W) / 2, (schirm.height() - H) / 2 - 20);
@@ -179,192 +140,164 @@ void TBingoForm::Init() {
 
 // ---------------------------------------------------------------- turns
 
-bool TBingoForm::ZugBeginnen() {
-  if (Spiel.MeldungOffen || Spiel.SpielAus) return false;
-  NamenZeigen();
-  if (Einst.Bedenkzeit > 0) UhrStarten();
-
-  Zufall& z = Zufallsgenerator();
-  TBrett& brett = BrettAmZug();
-  int k = 0, l = 0;
-  do {
-    k = z.R(5) + 1;
-    l = z.R(5) + 1;
-  } while (!brett(k, l).Frei);
-  const MyButton& zelle = brett(k, l);
-  AufgabeSetzen(Spiel.AktAufgabe, zelle.Aufgabe.Bruch1, zelle.Aufgabe.Bruch2, zelle.Aufgabe.OpText);
-  Spiel.AktErgebnis = zelle.Ergebnis;
-
-  const double p = IstComputer(NameAmZug()) ? kNeueAufgabeComputer : kNeueAufgabeMensch;
-  if (z.F() < p && !IstBildart(Einst.Aufgabenart)) {
-    PaintBoxMesser messer(*PaintBox1);
-    ErzeugerUmgebung umgebung{z, messer, Einst.ErgebnisKuerzen, Spiel.BildErzeugt};
-    AufgabeErzeugen(Einst.Aufgabenart, Antworten(brett), Spiel.AktErgebnis, Spiel.AktAufgabe,
-                    Spiel.AktBild, umgebung);
-  }
-
-  // The task area lies under the board on turn.
-  PaintBox2->move(Spiel.Spieler1AmZug ? 10 : AussenBreite() - PaintBox2->width() - 10,
-                  PaintBox2->y());
-  if (IstBildart(Einst.Aufgabenart)) {
-    BruchSetzen(Spiel.AktBild, zelle.Bild.Ganze, zelle.Bild.Zaehler, zelle.Bild.Nenner);
-    Spiel.AktBild.Bildart = zelle.Bild.Bildart;
-    if (!Spiel.BildErzeugt) PaintBox2->flaeche().Loeschen();
-    BildZeichnen(Spiel.AktBild, *PaintBox2);
-    Spiel.BildErzeugt = false;
-  } else {
-    AufgabeZeichnen(Spiel.AktAufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja,
-                    MitErgebnis::Nein);
-  }
-  return true;
+bool TBingoForm::EingabeMoeglich() const {
+  return isVisible() && !hilfeOffen_ && ablauf_.NimmtEingabe();
 }
 
 void TBingoForm::NeueAufgabe() {
-  // A computer turn in progress starts the next turn itself, in the loop below.
-  if (computerZieht_) return;
-  // A run of computer turns is a loop, not a chain of nested calls: a whole
-  // game of two computers does not deepen the stack.
-  while (ZugBeginnen()) {
-    if (Spiel.SpielAus || !IstComputer(NameAmZug())) {
-      Spiel.AufgabeGezeigt = true;
-      break;
-    }
-    computerZieht_ = true;
-    ComputerZug();
-    computerZieht_ = false;
+  // Only a game on show gets a task; the help window's end brings its own.
+  if (!isVisible() || hilfeOffen_) return;
+  PaintBoxMesser messer(*PaintBox1);
+  const std::optional<Zugbeginn> zug = ablauf_.ZugBeginnen(messer);
+  if (!zug) return;
+  NamenZeigen();
+  if (Einst.Bedenkzeit > 0) UhrStarten();
+  // The task area lies under the board on turn.
+  PaintBox2->move(Spiel.Spieler1AmZug ? 10 : AussenBreite() - PaintBox2->width() - 10,
+                  PaintBox2->y());
+  // A picture of the board's own cell is drawn over a cleared box; one the
+  // generator has just made, directly.
+  if (IstBildart(Einst.Aufgabenart) && !Spiel.BildErzeugt) PaintBox2->flaeche().Loeschen();
+  Spiel.BildErzeugt = false;
+  AufgabeZeigen();
+  if (zug->computer) {
+    ComputerZugStarten();
+  } else {
     Spiel.AufgabeGezeigt = true;
-    if (Gewonnen(BrettAmZug())) {
-      SpielEnde();
-      break;
-    }
-    if (endeAngefordert_) break;
-    Spiel.Spieler1AmZug = !Spiel.Spieler1AmZug;
   }
-  // "&Ende" or the close box during the computer's move: carried out now.
+}
+
+void TBingoForm::ComputerZugStarten() {
+  const std::optional<Feld> wahl = ablauf_.ComputerWahl();
+  ablauf_.ComputerBeginnt(wahl);
+  const QPoint fenster = AussenLinksOben();
+  const Punkt start = Mauszeiger().Position();
+  QPoint ziel;
+  if (wahl) {
+    const MyButton& zelle = ablauf_.Zelle(*wahl);
+    ziel = fenster + PaintBox1->pos() +
+           QPoint(zelle.X + zelle.Breite / 2 + 4, zelle.Y + zelle.Hoehe / 2 + 23);
+  } else {
+    ziel = fenster + PassButton->pos() +
+           QPoint(PassButton->width() / 2, PassButton->height() / 2 + 20);
+  }
+  CursorGleiten(this, start.x, start.y, ziel.x(), ziel.y(),
+                [this, wahl] { ComputerGeglitten(wahl); });
+}
+
+void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl) {
+  if (wahl) {
+    ComputerZugEnde(wahl);
+    return;
+  }
+  // The visible press of the pass button; the computer's pass is not judged.
+  PassButton->setCheckable(true);
+  PassButton->setChecked(true);
+  PassButton->repaint();
+  Taktgeber().Nach(100, this, [this] {
+    PassButton->setChecked(false);
+    PassButton->setCheckable(false);
+    PassButton->repaint();
+    ComputerZugEnde(std::nullopt);
+  });
+}
+
+void TBingoForm::ComputerZugEnde(std::optional<Feld> wahl) {
+  ablauf_.ComputerEndet(wahl);
+  if (wahl) ZeichneButton(ablauf_.Zelle(*wahl), *PaintBox1);
+  // "&Ende" or the close box during the move: carried out now, unless the
+  // move won the game, whose message comes first.
+  if (endeAngefordert_ && !ablauf_.Gewonnen()) {
+    endeAngefordert_ = false;
+    close();
+    return;
+  }
+  ZugBeenden();
   if (endeAngefordert_) {
     endeAngefordert_ = false;
     close();
   }
 }
 
-void TBingoForm::ComputerZug() {
-  TBrett& brett = BrettAmZug();
-  MyButton* wahl = nullptr;
-  for (int k = 1; k <= 5 && !wahl; ++k) {
-    for (int l = 1; l <= 5 && !wahl; ++l) {
-      if (brett(k, l).Frei && Passt(brett(k, l).Ergebnis)) wahl = &brett(k, l);
-    }
+void TBingoForm::ZugBeenden() {
+  if (ablauf_.Gewonnen()) {
+    SpielEnde();
+    return;
   }
-  const QPoint fenster = AussenLinksOben();
-  const Punkt start = Mauszeiger().Position();
-  if (wahl) {
-    CursorGleiten(start.x, start.y, fenster.x() + PaintBox1->x() + wahl->X + wahl->Breite / 2 + 4,
-                  fenster.y() + PaintBox1->y() + wahl->Y + wahl->Hoehe / 2 + 23);
-    wahl->Frei = false;
-    wahl->Zustand += 1;
-    ZeichneButton(*wahl, *PaintBox1);
-  } else {
-    CursorGleiten(start.x, start.y, fenster.x() + PassButton->x() + PassButton->width() / 2,
-                  fenster.y() + PassButton->y() + PassButton->height() / 2 + 20);
-    // The visible press of the pass button; the computer's pass is not judged.
-    PassButton->setCheckable(true);
-    PassButton->setChecked(true);
-    PassButton->repaint();
-    Warte(100);
-    PassButton->setChecked(false);
-    PassButton->setCheckable(false);
-    PassButton->repaint();
-  }
+  ablauf_.ZugWechseln();
+  NeueAufgabe();
 }
 
-void TBingoForm::SpielMeldung(const std::function<Antwort()>& zeigen) {
+void TBingoForm::SpielMeldung(const QString& text, const std::function<Antwort()>& zeigen) {
   Timer1->stop();
-  Spiel.MeldungOffen = true;
+  ablauf_.MeldungAuf(text.toStdString());
   BisOk(zeigen);
+  ablauf_.MeldungZu();
 }
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
-  if (Spiel.MeldungOffen || Spiel.SpielAus || IstComputer(NameAmZug())) return;
-  TBrett& brett = BrettAmZug();
-  bool getroffen = false;
-  for (int l = 1; l <= 5; ++l) {
-    for (int k = 1; k <= 5; ++k) {
-      MyButton& zelle = brett(k, l);
-      if (!ImButton(zelle, x, y)) continue;
-      getroffen = true;
-      if (Passt(zelle.Ergebnis)) {
-        zelle.Frei = false;
-        zelle.Zustand += 1;
-        ZeichneButton(zelle, *PaintBox1);
-      } else {
-        const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
-        SpielMeldung([&] {
-          return Dialogdienst().TypDialog(DialogTyp::Fehler,
-                                          QStringLiteral("Schade! Das war leider falsch!"),
-                                          Knoepfe::Ok, pos);
-        });
-        Spiel.MeldungOffen = false;
-      }
+  if (!EingabeMoeglich()) return;
+  const Druck druck = ablauf_.Druecken(x, y);
+  switch (druck.art) {
+    case Druck::Art::Ignoriert:
+    case Druck::Art::Daneben: return;
+    case Druck::Art::Richtig: ZeichneButton(ablauf_.Zelle(druck.feld), *PaintBox1); break;
+    case Druck::Art::Falsch: {
+      const QString text = QStringLiteral("Schade! Das war leider falsch!");
+      const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
+      SpielMeldung(text, [&] {
+        return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
+      });
+      break;
     }
   }
-  if (Gewonnen(brett)) {
-    SpielEnde();
-  } else if (getroffen) {
-    Spiel.Spieler1AmZug = !Spiel.Spieler1AmZug;
-    NeueAufgabe();
-  }
+  ZugBeenden();
 }
 
 void TBingoForm::PassButtonClick() {
-  if (computerZieht_) return;  // a press during the computer's move is dropped
-  if (PassButton->text() == QStringLiteral("&Nochmal")) {
-    BretterZeichnen();
+  if (!isVisible() || hilfeOffen_) return;
+  if (Spiel.SpielAus) {
+    // "&Nochmal": a new game, on the screen before its first turn.
+    if (Spiel.MeldungOffen) return;
     Init();
+    FensterNeuZeichnen();
     NeueAufgabe();
-    BretterZeichnen();
     return;
   }
-  TBrett& brett = BrettAmZug();
-  MyButton* loesung = nullptr;
-  for (int l = 1; l <= 5 && !loesung; ++l) {
-    for (int k = 1; k <= 5 && !loesung; ++k) {
-      MyButton& zelle = brett(k, l);
-      if (zelle.Frei && BruchVergleich(zelle.Ergebnis, Spiel.AktErgebnis) == '=') loesung = &zelle;
-    }
-  }
+  if (!EingabeMoeglich()) return;
+  const std::optional<Feld> loesung = ablauf_.Passen();
   if (loesung) {
     // A wrong pass: the solution in red, then the cell as it was.
-    loesung->Frei = false;
-    const TColor farbe = loesung->Farbe;
-    const std::int32_t zustand = loesung->Zustand;
-    loesung->Farbe = clRed;
-    loesung->Zustand = 4;
-    ZeichneButton(*loesung, *PaintBox1);
+    MyButton& zelle = ablauf_.Zelle(*loesung);
+    zelle.Frei = false;
+    const TColor farbe = zelle.Farbe;
+    const std::int32_t zustand = zelle.Zustand;
+    zelle.Farbe = clRed;
+    zelle.Zustand = 4;
+    ZeichneButton(zelle, *PaintBox1);
     const TBrett& andere = Spiel.Spieler1AmZug ? Spiel.Brett2 : Spiel.Brett1;
-    const QPoint fenster = AussenLinksOben();
-    const QPoint pos(fenster.x() + PaintBox1->x() + andere(1, 1).X,
-                     fenster.y() + PaintBox1->y() + andere(1, 1).Y);
-    SpielMeldung([&] {
-      return Dialogdienst().TypDialog(DialogTyp::Fehler, QStringLiteral("Das ist die Lösung!"),
-                                      Knoepfe::Ok, pos);
-    });
-    loesung->Frei = true;
-    loesung->Farbe = clBtnFace;
-    ZeichneButton(*loesung, *PaintBox1);
-    loesung->Farbe = farbe;
-    loesung->Zustand = zustand;
-    Spiel.MeldungOffen = false;
+    const QPoint pos =
+        AussenLinksOben() + PaintBox1->pos() + QPoint(andere(1, 1).X, andere(1, 1).Y);
+    const QString text = QStringLiteral("Das ist die Lösung!");
+    SpielMeldung(
+        text, [&] { return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos); });
+    zelle.Frei = true;
+    zelle.Farbe = clBtnFace;
+    ZeichneButton(zelle, *PaintBox1);
+    zelle.Farbe = farbe;
+    zelle.Zustand = zustand;
   }
-  Spiel.Spieler1AmZug = !Spiel.Spieler1AmZug;
+  // Passing never wins.
+  ablauf_.ZugWechseln();
   NeueAufgabe();
 }
 
 void TBingoForm::SpielEnde() {
   Timer1->stop();
-  QString name = QString::fromStdString(NameAmZug());
+  QString name = QString::fromStdString(ablauf_.NameAmZug());
   QString titel = QStringLiteral("Gratulation!");
   Symbol symbol = Symbol::Ausruf;
-  if (IstComputer(NameAmZug())) {
+  if (ablauf_.ComputerAmZug()) {
     name = QStringLiteral("Der PC");
     titel = QStringLiteral("Schade!");
     symbol = Symbol::Stopp;
@@ -377,17 +310,24 @@ void TBingoForm::SpielEnde() {
   }
   // Turns stay held off while the message is up, also against an activation
   // of the window that arrives before the message returns.
-  SpielMeldung([&] { return Dialogdienst().Nachricht(this, text, titel, symbol); });
-  Spiel.SpielAus = true;
-  Spiel.MeldungOffen = false;
+  SpielMeldung(text, [&] { return Dialogdienst().Nachricht(this, text, titel, symbol); });
+  ablauf_.SpielBeenden();
   PassButton->setText(QStringLiteral("&Nochmal"));
+  // Over is over: no clock, and no help that would promise a new task.
+  UhrLoeschen();
+  HilfeButton->setEnabled(false);
 }
 
 void TBingoForm::HilfeButtonClick() {
-  if (computerZieht_) return;  // a press during the computer's move is dropped
+  if (!EingabeMoeglich()) return;
   Timer1->stop();
+  ablauf_.Protokollieren("hilfe-auf");
+  // Until the new task comes, nothing else starts a turn or judges a press.
+  hilfeOffen_ = true;
   if (hilfefenster_) hilfefenster_->exec();
   Dialogdienst().Meldung(QStringLiteral("Es kommt eine neue Aufgabe!"));
+  hilfeOffen_ = false;
+  ablauf_.Protokollieren("hilfe-zu");
   NeueAufgabe();
 }
 
@@ -396,9 +336,6 @@ void TBingoForm::EndeButtonClick() { close(); }
 void TBingoForm::FormActivate() {
   FensterNeuZeichnen();
   if (isVisible()) NeueAufgabe();
-  if (Einst.Bedenkzeit > 0) {
-    WinkelSchritt = 360.0 / (static_cast<double>(Einst.Bedenkzeit) * 10.0);
-  }
 }
 
 void TBingoForm::FormDeactivate() { Timer1->stop(); }
@@ -425,7 +362,7 @@ void TBingoForm::showEvent(QShowEvent* event) {
 }
 
 void TBingoForm::closeEvent(QCloseEvent* event) {
-  if (computerZieht_) {
+  if (ablauf_.ComputerZieht()) {
     endeAngefordert_ = true;
     event->ignore();
     return;
@@ -467,7 +404,8 @@ void TBingoForm::AufgabeZeigen() {
 void TBingoForm::FormPaint() {
   BretterZeichnen();
   NamenZeigen();
-  if (Einst.Bedenkzeit > 0) UhrStarten();
+  // After the end no clock runs, so none is drawn.
+  if (Einst.Bedenkzeit > 0 && !Spiel.SpielAus) UhrStarten();
   if (Spiel.AufgabeGezeigt) AufgabeZeigen();
 }
 
@@ -510,7 +448,7 @@ void TBingoForm::NamenZeigen() {
 }
 
 void TBingoForm::UhrStarten() {
-  Verstrichen = 0;
+  ablauf_.UhrStarten();
   Timer1->start();
   Canvas& c = canvas();
   c.Brush = {clBlue, PinselArt::Solid};
@@ -519,10 +457,26 @@ void TBingoForm::UhrStarten() {
   c.Ellipse(mx - kUhrRadius, my - kUhrRadius, mx + kUhrRadius, my + kUhrRadius);
 }
 
+void TBingoForm::UhrLoeschen() {
+  Canvas& c = canvas();
+  c.Brush = {clBtnFace, PinselArt::Solid};
+  c.Pen.Color = clBtnFace;
+  const int mx = AussenBreite() / 2, my = AussenHoehe() - 120;
+  c.Rectangle(mx - kUhrRadius, my - kUhrRadius, mx + kUhrRadius, my + kUhrRadius);
+}
+
 void TBingoForm::Timer1Timer() {
-  if (Spiel.MeldungOffen || Spiel.SpielAus) return;
-  Verstrichen += WinkelSchritt;
-  const double a = Verstrichen / 360.0 * 2.0 * std::numbers::pi - std::numbers::pi / 2.0;
+  // The clock only runs while a game is on show.
+  if (!isVisible()) {
+    Timer1->stop();
+    return;
+  }
+  const Tick tick = ablauf_.Ticken();
+  if (tick == Tick::Ignoriert) {
+    if (Spiel.SpielAus) Timer1->stop();
+    return;
+  }
+  const double a = ablauf_.Verstrichen() / 360.0 * 2.0 * std::numbers::pi - std::numbers::pi / 2.0;
   const int W = AussenBreite(), H = AussenHoehe();
   const int px = static_cast<int>(std::trunc(std::cos(a) * kUhrRadius)) + W / 2;
   const int py = static_cast<int>(std::trunc(std::sin(a) * kUhrRadius)) + H - 120;
@@ -531,10 +485,6 @@ void TBingoForm::Timer1Timer() {
   c.Pen.Color = clBtnFace;
   c.Pie(W / 2 - kUhrRadius, H - 120 - kUhrRadius, W / 2 + kUhrRadius, H - 120 + kUhrRadius, px, py,
         W / 2 - 1, H / 2 - 100);
-  // Time is up: the other player's turn. Not under the computer's move,
-  // which would then take a cell of the wrong board; its next turn restarts the clock.
-  if (Verstrichen > 360.0 && !computerZieht_) {
-    Spiel.Spieler1AmZug = !Spiel.Spieler1AmZug;
-    NeueAufgabe();
-  }
+  // Time is up: the turn has passed, silently.
+  if (tick == Tick::Abgelaufen) NeueAufgabe();
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The game window: two 5 x 5 boards side by side, the task below them, the
-// players' names above them, the thinking-time clock and three buttons. It
-// sets up a game (Init), runs the turns of people and the computer, and
-// paints the boards, names and clock.
+// players' names above them, the thinking-time clock and three buttons. It is
+// the view and controller of a game whose rules live in Spielablauf: it turns
+// clicks, keys and ticks into calls of the rules, and what they decide into
+// drawing, messages and the computer's visible moves. Nothing here waits in a
+// nested event loop but the modal messages themselves.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game/brett.h"
+#include "core/game/spielablauf.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/paintbox.h"
 
@@ -26,12 +31,13 @@ Spielmasse MasseFuerBildschirmbreite(int breite);
 class TBingoForm : public MitFlaeche<QDialog> {
  public:
   explicit TBingoForm(QWidget* parent = nullptr);
+  ~TBingoForm() override;
 
   // Controls, in the window's declaration order.
   QPushButton* EndeButton;
   PaintBox* PaintBox1;  ///< both boards; presses on it are moves
   QPushButton* PassButton;
-  QTimer* Timer1;       ///< the thinking-time clock, 100 ms
+  QTimer* Timer1;       ///< the thinking-time clock, 100 ms; runs only while a game is shown
   PaintBox* PaintBox2;  ///< the task or picture on show
   QPushButton* HilfeButton;
 
@@ -62,12 +68,14 @@ class TBingoForm : public MitFlaeche<QDialog> {
   void SetzeTitelfenster(QWidget* titel) { titelfenster_ = titel; }
   void SetzeHilfefenster(QDialog* hilfe) { hilfefenster_ = hilfe; }
 
+  /// The rules of the game on show.
+  Spielablauf& Ablauf() { return ablauf_; }
   /// Degrees of the disc wiped so far, and per clock tick.
-  double Verstrichen = 0;
-  double WinkelSchritt = 0;
+  double Verstrichen() const { return ablauf_.Verstrichen(); }
+  double WinkelSchritt() const { return ablauf_.WinkelSchritt(); }
 
   /// Whether the computer is making its move right now (glide, pass press).
-  bool ComputerZieht() const { return computerZieht_; }
+  bool ComputerZieht() const { return ablauf_.ComputerZieht(); }
   /// Nominal outer width and height (frame and caption included).
   int AussenBreite() const;
   int AussenHoehe() const;
@@ -79,24 +87,34 @@ class TBingoForm : public MitFlaeche<QDialog> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  /// Steps 1 to 9 of a turn; false when no turn may start now.
-  bool ZugBeginnen();
-  void ComputerZug();
-  void ZelleErzeugen(TBrett& brett, MyButton& zelle);
+  /// Whether a person's press, pass or help is taken now: the game is shown and
+  /// not over, no message or help window is up, and a person is on turn.
+  bool EingabeMoeglich() const;
+  /// The computer's move: the glide to its cell or to the pass button, driven by
+  /// the clock; its end (ComputerZugEnde) comes from the event loop.
+  void ComputerZugStarten();
+  void ComputerGeglitten(std::optional<Feld> wahl);
+  void ComputerZugEnde(std::optional<Feld> wahl);
+  /// What follows a person's press or pass, or the computer's move: the win, or
+  /// the other player's turn.
+  void ZugBeenden();
   void AufgabeZeigen();
   /// Clears window and paint boxes, then FormPaint: what a repaint of the whole window shows.
   void FensterNeuZeichnen();
   void BretterZeichnen();
+  /// Paints the clock's place in the background colour.
+  void UhrLoeschen();
   void FormClose();
   /// Nominal outer top-left corner of the window on the screen.
   QPoint AussenLinksOben() const;
-  const std::string& NameAmZug() const;
-  /// Stops the clock, holds turns, presses and ticks off (MeldungOffen) and shows a
-  /// game message until it is confirmed; the caller lets go of MeldungOffen.
-  void SpielMeldung(const std::function<Antwort()>& zeigen);
+  /// Stops the clock, holds turns, presses and ticks off (MeldungOffen) while a
+  /// game message is shown until it is confirmed.
+  void SpielMeldung(const QString& text, const std::function<Antwort()>& zeigen);
 
+  Spielablauf ablauf_;
+  std::unique_ptr<Protokoll> protokoll_;
   QWidget* titelfenster_ = nullptr;
   QDialog* hilfefenster_ = nullptr;
-  bool computerZieht_ = false;
-  bool endeAngefordert_ = false;
+  bool hilfeOffen_ = false;       ///< the help window is up, or its closing message
+  bool endeAngefordert_ = false;  ///< "&Ende" or the close box during the computer's move
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QObject>
+
 #include <cstdlib>
 #include <vector>
 
@@ -15,6 +18,16 @@ class Gleiten : public ::testing::Test {
   void SetUp() override { Einst = Spieleinstellungen{}; }
   void TearDown() override { Einst = Spieleinstellungen{}; }
 };
+
+/// Starts a glide and serves the event loop until it has ended.
+void GleitenBisZumEnde(std::int32_t x, std::int32_t y, std::int32_t zx, std::int32_t zy) {
+  QObject kontext;
+  bool fertig = false;
+  CursorGleiten(&kontext, x, y, zx, zy, [&] { fertig = true; });
+  EXPECT_FALSE(fertig) << "the end comes from the event loop";
+  for (int i = 0; i < 100000 && !fertig; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(fertig);
+}
 
 /// A recording clock and pointer, installed for its lifetime.
 struct Aufnahme {
@@ -89,14 +102,14 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
     auto& [takt, zeiger, handBeimWarten] = a;
     Einst.Cursortempo = f.tempo;
 
-    CursorGleiten(f.start.x, f.start.y, f.ziel.x, f.ziel.y);
+    GleitenBisZumEnde(f.start.x, f.start.y, f.ziel.x, f.ziel.y);
 
     ASSERT_EQ(zeiger.wege.size(), f.wege.size());
     for (std::size_t i = 0; i < f.wege.size(); ++i) {
       EXPECT_EQ(zeiger.wege[i], f.wege[i])
           << "position " << i << " is (" << zeiger.wege[i].x << ", " << zeiger.wege[i].y << ")";
     }
-    // One Warte(1), that is one tick, per step.
+    // One tick per step.
     const int schritte = static_cast<int>(f.wege.size()) - 1;
     EXPECT_EQ(takt.bedient, schritte);
     EXPECT_EQ(takt.jetzt, 16u * static_cast<std::uint32_t>(schritte));
@@ -113,12 +126,32 @@ TEST_F(Gleiten, ArrivesEvenWithASpeedBelowOne) {
   Aufnahme a;
   const ZeigerDouble& zeiger = a.zeiger;
   Einst.Cursortempo = 0;
-  CursorGleiten(0, 0, 30, 12);
+  GleitenBisZumEnde(0, 0, 30, 12);
   ASSERT_FALSE(zeiger.wege.empty());
   EXPECT_EQ(zeiger.wege[1], (Punkt{1, 0}));
   EXPECT_LE(std::abs(zeiger.pos.x - 30), 6);
   EXPECT_LE(std::abs(zeiger.pos.y - 12), 7);  // the last one-pixel move is not shown
   EXPECT_EQ(zeiger.hand, 0);
+}
+
+// A glide whose window goes away stops there: the pointer keeps its place,
+// its shape comes back, and nothing runs for the window any more.
+TEST_F(Gleiten, StopsWhenItsContextGoesAway) {
+  Aufnahme a;
+  Einst.Cursortempo = 1;
+  bool fertig = false;
+  {
+    QObject kontext;
+    CursorGleiten(&kontext, 0, 0, 300, 0, [&] { fertig = true; });
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(a.zeiger.hand, 1);
+  }
+  const std::size_t schritte = a.zeiger.wege.size();
+  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(a.zeiger.wege.size(), schritte);
+  EXPECT_LT(a.zeiger.pos.x, 294);
+  EXPECT_EQ(a.zeiger.hand, 0);
+  EXPECT_FALSE(fertig);
 }
 
 }  // namespace

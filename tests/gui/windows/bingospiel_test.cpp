@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/palette.h"
+#include "gui/windows/hilfe.h"
 #include "tests/support/doubles.h"
 #include "tests/support/pixel.h"
 
@@ -47,8 +49,16 @@ class Spielfenster : public ::testing::Test {
     auto f = std::make_unique<TBingoForm>();
     f->Init();
     f->show();
-    if (erste == ErsteAufgabe::Ja) f->FormActivate();
+    if (erste == ErsteAufgabe::Ja) {
+      f->FormActivate();
+      ZugAbwarten(*f);
+    }
     return f;
+  }
+
+  // The computer moves from the event loop: serves it until the moves are done.
+  static void ZugAbwarten(TBingoForm& f) {
+    for (int i = 0; i < 1000000 && f.ComputerZieht(); ++i) QCoreApplication::processEvents();
   }
 
   // Clicks the middle of a cell of the board paint box.
@@ -258,6 +268,7 @@ TEST_F(Spielfenster, TheComputerTakesTheFirstFittingCellColumnByColumn) {
   BruchSetzen(Spiel.Brett2(1, 2).Ergebnis, 0, 2, 4);  // same value, other form
   Spiel.Spieler1AmZug = false;
   f.NeueAufgabe();
+  ZugAbwarten(f);
   if (BruchVergleich(Spiel.AktErgebnis, Spiel.Brett2(1, 1).Ergebnis) == '=') {
     EXPECT_FALSE(Spiel.Brett2(1, 1).Frei);
   } else {
@@ -305,6 +316,7 @@ TEST_F(Spielfenster, ComputerWithoutAFittingCellPressesPassVisibly) {
     Spiel.SpielAus = false;
     Zufallsgenerator().Seed(seed);
     f->NeueAufgabe();
+    ZugAbwarten(*f);
     gepasst = Spiel.Brett2(5, 2).Frei && Spiel.Brett2(3, 1).Frei && Spiel.Brett2(1, 5).Frei &&
               Spiel.Brett2(2, 3).Frei && Spiel.Brett2(4, 4).Frei;
   }
@@ -418,9 +430,9 @@ TEST_F(Spielfenster, ThinkingTimeOverItsWholeRange) {
              QFarbe(clBlue).rgb();
     };
     if (fall.zeit > 0) {
-      EXPECT_TRUE(std::isfinite(f->WinkelSchritt)) << fall.zeit;
-      EXPECT_GT(f->WinkelSchritt, 0.0) << fall.zeit;
-      EXPECT_DOUBLE_EQ(f->WinkelSchritt, 360.0 / (10.0 * fall.zeit)) << fall.zeit;
+      EXPECT_TRUE(std::isfinite(f->WinkelSchritt())) << fall.zeit;
+      EXPECT_GT(f->WinkelSchritt(), 0.0) << fall.zeit;
+      EXPECT_DOUBLE_EQ(f->WinkelSchritt(), 360.0 / (10.0 * fall.zeit)) << fall.zeit;
     }
     EXPECT_EQ(scheibe(), fall.zeit > 0) << fall.zeit;
 
@@ -431,10 +443,10 @@ TEST_F(Spielfenster, ThinkingTimeOverItsWholeRange) {
     }
     EXPECT_EQ(wechsel, fall.wechselBeiTick) << fall.zeit;
     if (fall.zeit > 0 && wechsel == 0) {
-      const double summe = kTicks * f->WinkelSchritt;
-      EXPECT_NEAR(f->Verstrichen, summe, 1e-12 * summe) << fall.zeit;
+      const double summe = kTicks * f->WinkelSchritt();
+      EXPECT_NEAR(f->Verstrichen(), summe, 1e-12 * summe) << fall.zeit;
     } else {
-      EXPECT_DOUBLE_EQ(f->Verstrichen, 0.0) << "a new turn restarts the clock, none never runs";
+      EXPECT_DOUBLE_EQ(f->Verstrichen(), 0.0) << "a new turn restarts the clock, none never runs";
     }
     EXPECT_EQ(scheibe(), fall.zeit > 0) << "the disc is not wiped before its time: " << fall.zeit;
   }
@@ -516,6 +528,7 @@ TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
   };
   Spiel.Spieler1AmZug = false;
   f.NeueAufgabe();
+  ZugAbwarten(f);
   EXPECT_FALSE(gewechselt) << "the turn stays with the computer until its move is done";
   int genommenLinks = 0, genommenRechts = 0;
   for (const MyButton& z : Spiel.Brett1.Zellen) genommenLinks += z.Frei ? 0 : 1;
@@ -540,12 +553,106 @@ TEST_F(Spielfenster, PressesDuringTheComputersMoveAreDroppedAndEndeWaitsForIt) {
   };
   Spiel.Spieler1AmZug = false;
   f.NeueAufgabe();
+  ZugAbwarten(f);
   EXPECT_TRUE(einmal);
   EXPECT_TRUE(dialoge.gezeigt.empty()) << "pass and help were dropped";
   EXPECT_FALSE(f.isVisible()) << "closed right after the move";
   int genommen = 0;
   for (const MyButton& z : Spiel.Brett2.Zellen) genommen += z.Frei ? 0 : 1;
   EXPECT_EQ(genommen, 1);
+}
+
+// Pixels of a colour on a retained image.
+int Punkte(const QImage& bild, TColor farbe) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x)
+      n += (bild.pixel(x, y) | 0xFF000000u) == QFarbe(farbe).rgb();
+  }
+  return n;
+}
+
+// "&Nochmal" with the computer first: the new boards, the cleared task area
+// and the full clock are on the screen before its first glide, not the old
+// game's discs and line.
+TEST_F(Spielfenster, NochmalShowsTheNewGameBeforeTheComputersFirstGlide) {
+  auto f = spiel(101, "PC", "Ben", ErsteAufgabe::Nein);
+  for (int i = 1; i <= 5; ++i) Spiel.Brett1(i, i).Frei = false;
+  Spiel.Brett1(1, 1).Zustand = 2;
+  Spiel.Brett2(2, 3).Frei = false;
+  Spiel.Brett2(2, 3).Zustand = 2;
+  f->FormPaint();
+  f->SpielEnde();
+  ASSERT_TRUE(Spiel.SpielAus);
+  ASSERT_GT(Punkte(f->PaintBox1->flaeche().Bild(), clYellow), 0);
+
+  int schritte = 0, alteScheiben = -1;
+  bool uhrVoll = false;
+  takt.beimBedienen = [&] {
+    if (schritte++ > 0) return;
+    const QImage bretter = f->PaintBox1->flaeche().Bild();
+    alteScheiben = Punkte(bretter, clYellow) + Punkte(bretter, clLime);
+    uhrVoll = LogischesPixel(f->flaeche().Bild(), f->AussenBreite() / 2 + 20,
+                             f->AussenHoehe() - 120) == QFarbe(clBlue).rgb();
+  };
+  f->PassButton->click();
+  ZugAbwarten(*f);
+  EXPECT_GT(schritte, 1) << "the computer glided";
+  EXPECT_EQ(alteScheiben, 0) << "discs of the old game on the screen during the first glide";
+  EXPECT_TRUE(uhrVoll);
+}
+
+// After the end nothing promises a new task: the help brings none (and no
+// "Es kommt eine neue Aufgabe!"), and no clock disc is drawn.
+TEST_F(Spielfenster, AfterTheEndNoHelpPromiseAndNoClock) {
+  THelpForm hilfe;
+  auto f = spiel(110, "Anna", "Ben");
+  f->SetzeHilfefenster(&hilfe);
+  for (int l = 1; l <= 4; ++l) Spiel.Brett1(2, l).Frei = false;
+  Spiel.AktErgebnis = Spiel.Brett1(2, 5).Ergebnis;
+  klick(*f, Spiel.Brett1(2, 5));
+  ASSERT_TRUE(Spiel.SpielAus);
+  const std::size_t meldungen = dialoge.gezeigt.size();
+  f->HilfeButton->click();
+  f->HilfeButtonClick();
+  EXPECT_EQ(dialoge.gezeigt.size(), meldungen);
+  EXPECT_FALSE(hilfe.isVisible());
+  f->FormActivate();
+  const QRgb mitte =
+      LogischesPixel(f->flaeche().Bild(), f->AussenBreite() / 2 + 10, f->AussenHoehe() - 120);
+  EXPECT_EQ(mitte, QFarbe(clBtnFace).rgb());
+  EXPECT_FALSE(f->Timer1->isActive());
+}
+
+// Every input is judged when it is handled: a pass or help that arrives after
+// the window closed, or while a message is up (an accelerator clicks its
+// button about 100 ms after the key), is dropped; turns stay in order.
+TEST_F(Spielfenster, InputArrivingAtTheWrongMomentIsDropped) {
+  auto f = spiel(110, "Anna", "PC");
+  dialoge.waehrend = [&](const AufgezeichneterDialog&) {
+    f->PassButton->click();
+    f->HilfeButton->click();
+    f->PassButtonClick();
+  };
+  klick(*f, *zelle(Spiel.Brett1, false));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "one message, none nested in it";
+  ZugAbwarten(*f);
+  EXPECT_TRUE(Spiel.Spieler1AmZug) << "the computer moved once, then it is Anna's turn";
+  int genommen = 0;
+  for (const MyButton& z : Spiel.Brett2.Zellen) genommen += z.Frei ? 0 : 1;
+  EXPECT_LE(genommen, 1);
+
+  dialoge.waehrend = nullptr;
+  f->close();
+  ASSERT_FALSE(f->isVisible());
+  const bool amZug = Spiel.Spieler1AmZug;
+  f->PassButtonClick();
+  f->HilfeButtonClick();
+  f->PaintBox1MouseDown(Qt::LeftButton, Spiel.Brett1(1, 1).X + 10, Spiel.Brett1(1, 1).Y + 10);
+  f->Timer1Timer();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(Spiel.Spieler1AmZug, amZug);
+  EXPECT_FALSE(f->Timer1->isActive()) << "no clock for a game that is not shown";
 }
 
 }  // namespace

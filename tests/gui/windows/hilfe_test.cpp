@@ -608,7 +608,8 @@ TEST_F(HilfeImSpiel, HelpStopsTheClockThenANewTaskForTheSamePlayer) {
   // Ben is on turn; the task on show is marked so that a new one is seen.
   Spiel.Spieler1AmZug = false;
   Spiel.AktAufgabe.OpText = "alt";
-  spiel.Verstrichen = 100;
+  for (int tick = 0; tick < 5; ++tick) spiel.Timer1Timer();
+  ASSERT_GT(spiel.Verstrichen(), 0.0);
   ASSERT_TRUE(spiel.Timer1->isActive());
 
   bool uhrStand = false, modal = false, erklaert = false;
@@ -634,7 +635,7 @@ TEST_F(HilfeImSpiel, HelpStopsTheClockThenANewTaskForTheSamePlayer) {
   EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Es kommt eine neue Aufgabe!"));
   EXPECT_FALSE(Spiel.Spieler1AmZug) << "the same player";
   EXPECT_NE(Spiel.AktAufgabe.OpText, "alt") << "a new task";
-  EXPECT_DOUBLE_EQ(spiel.Verstrichen, 0.0) << "with a new thinking time";
+  EXPECT_DOUBLE_EQ(spiel.Verstrichen(), 0.0) << "with a new thinking time";
   EXPECT_TRUE(spiel.Timer1->isActive());
 }
 
