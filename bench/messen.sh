@@ -134,6 +134,10 @@ prozent_seit() {
     'BEGIN { printf "%.2f\n", 100 * d / hz / (e - s) }'
 }
 
+# Times the main thread of a process has gone to sleep and woken again so far
+# (voluntary context switches): a timer that ticks wakes it every time.
+weckrufe() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }
+
 # Resident memory of a process in MiB.
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"; }
 
@@ -179,24 +183,29 @@ startzeit() {
 }
 
 # The resident memory of a process 2 s after its window is mapped, then the CPU
-# while it idles for 10 s. Appends to the arrays named <prefix>_rss, <prefix>_leer.
+# and the wake-ups of its main thread per second while it idles for 10 s.
+# Appends to the arrays named <prefix>_rss, <prefix>_leer, <prefix>_weck.
 start_messen() {
   local praefix=$1 titel=$2
   shift 2
   starten "$@"
   local t0 s0
   abgebildet "$titel" "$lauf_start" >/dev/null
-  local -n rss=${praefix}_rss leer=${praefix}_leer
+  local -n rss=${praefix}_rss leer=${praefix}_leer weck=${praefix}_weck
   sleep 2
   rss+=("$(rss_mib "$lauf_pid")")
+  local w0
+  w0=$(weckrufe "$lauf_pid")
   t0=$(ticks "$lauf_pid")
   s0=$EPOCHREALTIME
   sleep 10
   leer+=("$(prozent_seit "$lauf_pid" "$t0" "$s0")")
+  weck+=("$(awk -v d="$(($(weckrufe "$lauf_pid") - w0))" -v s="$s0" -v e="$EPOCHREALTIME" \
+    'BEGIN { printf "%.1f\n", d / (e - s) }')")
 }
 
-ref_start=() ref_rss=() ref_leer=()
-tel_start=() tel_rss=() tel_leer=()
+ref_start=() ref_rss=() ref_leer=() ref_weck=()
+tel_start=() tel_rss=() tel_leer=() tel_weck=()
 tel_mensch=() tel_dauer=() tel_dauer_s=()
 titel="Telvarin v1.0 $LOGINNAME"
 spielname="Erweitern"  # Grundlagen -> Erweitern: no question before the game
@@ -357,7 +366,10 @@ zahlen=$arbeit/zahlen.md
   echo "| resident memory 2 s later, MiB | $(zelle %.1f "${tel_rss[@]}") |" \
     "$(zelle %.1f "${ref_rss[@]}") | $q | ≤ 1.3 | $(urteil "$q" "<=" 1.3) |"
   echo "| CPU idle in the title window, % of a core over 10 s | $(zelle %.2f "${tel_leer[@]}") |" \
-    "$(zelle %.2f "${ref_leer[@]}") | | < 1 % | $(urteil "$(median "${tel_leer[@]}")" "<" 1) |"
+    "$(zelle %.2f "${ref_leer[@]}") | | 0.0 % | $(urteil "$(median "${tel_leer[@]}")" "<" 0.05) |"
+  echo "| wake-ups of the main thread per second, idle in the title window |" \
+    "$(zelle %.1f "${tel_weck[@]}") | $(zelle %.1f "${ref_weck[@]}") | | 0 |" \
+    "$(urteil "$(median "${tel_weck[@]}")" "<" 0.5) |"
   echo "| CPU in a game waiting for a person, % of a core over 10 s |" \
     "$(zelle %.2f "${tel_mensch[@]}") | | | < 1 % | $(urteil "$(median "${tel_mensch[@]}")" "<" 1) |"
   echo "| CPU while two computers play (\`dauer\`, Cursortempo 9), % of a core |" \
