@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
-#include <cmath>
-#include <numbers>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
@@ -18,6 +16,7 @@
 #include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
+#include "gui/drawing/spielanzeige.h"
 #include "gui/drawing/zeichnebutton.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/gleiten.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int kKnopfHoehe = 27;
 constexpr int kKnopfAbstandUnten = 17;  // buttons' bottom edge above the client bottom
-constexpr int kUhrRadius = 30;
 // Measures answers on the board paint box for the generator, so cells can centre them.
 class PaintBoxMesser final : public BruchMesser {
  public:
@@ -314,7 +312,7 @@ void TBingoForm::SpielEnde() {
   ablauf_.SpielBeenden();
   PassButton->setText(QStringLiteral("&Nochmal"));
   // Over is over: no clock, and no help that would promise a new task.
-  UhrLoeschen();
+  UhrLoeschen(canvas(), AussenBreite(), AussenHoehe());
   HilfeButton->setEnabled(false);
 }
 
@@ -418,51 +416,13 @@ void TBingoForm::FensterNeuZeichnen() {
 void TBingoForm::FormShow() { FensterNeuZeichnen(); }
 
 void TBingoForm::NamenZeigen() {
-  Canvas& c = canvas();
-  c.Brush.Style = PinselArt::Clear;
-  c.Font.Name = "MS Sans Serif";
-  c.Font.Punkte(14);
-  c.Font.Bold = false;
-  const int h1 = c.TextWidth(Einst.Spieler1) / 2;
-  const int h2 = c.TextWidth(Einst.Spieler2) / 2;
-  const int q = AussenBreite() / 4;
-  const int x1 = q - 4 - h1;
-  const int x2 = 3 * q - 4 - h2;
-  // Engraved: a light layer below right, a dark one above left, the face on top.
-  const struct {
-    TColor farbe;
-    int dx, dy;
-  } schichten[] = {{clWhite, 1, 12}, {clGrayText, -1, 10}, {clInactiveCaptionText, 0, 11}};
-  for (const auto& s : schichten) {
-    c.Font.Color = s.farbe;
-    c.TextOut(x1 + s.dx, s.dy, Einst.Spieler1);
-    c.TextOut(x2 + s.dx, s.dy, Einst.Spieler2);
-  }
-  if (Spiel.Spieler1AmZug) {
-    c.Font.Color = clYellow;
-    c.TextOut(x1, 11, Einst.Spieler1);
-  } else {
-    c.Font.Color = clLime;
-    c.TextOut(x2, 11, Einst.Spieler2);
-  }
+  NamenZeichnen(canvas(), AussenBreite(), Einst.Spieler1, Einst.Spieler2, Spiel.Spieler1AmZug);
 }
 
 void TBingoForm::UhrStarten() {
   ablauf_.UhrStarten();
   Timer1->start();
-  Canvas& c = canvas();
-  c.Brush = {clBlue, PinselArt::Solid};
-  c.Pen.Color = clBlue;
-  const int mx = AussenBreite() / 2, my = AussenHoehe() - 120;
-  c.Ellipse(mx - kUhrRadius, my - kUhrRadius, mx + kUhrRadius, my + kUhrRadius);
-}
-
-void TBingoForm::UhrLoeschen() {
-  Canvas& c = canvas();
-  c.Brush = {clBtnFace, PinselArt::Solid};
-  c.Pen.Color = clBtnFace;
-  const int mx = AussenBreite() / 2, my = AussenHoehe() - 120;
-  c.Rectangle(mx - kUhrRadius, my - kUhrRadius, mx + kUhrRadius, my + kUhrRadius);
+  UhrZeichnen(canvas(), AussenBreite(), AussenHoehe());
 }
 
 void TBingoForm::Timer1Timer() {
@@ -476,15 +436,7 @@ void TBingoForm::Timer1Timer() {
     if (Spiel.SpielAus) Timer1->stop();
     return;
   }
-  const double a = ablauf_.Verstrichen() / 360.0 * 2.0 * std::numbers::pi - std::numbers::pi / 2.0;
-  const int W = AussenBreite(), H = AussenHoehe();
-  const int px = static_cast<int>(std::trunc(std::cos(a) * kUhrRadius)) + W / 2;
-  const int py = static_cast<int>(std::trunc(std::sin(a) * kUhrRadius)) + H - 120;
-  Canvas& c = canvas();
-  c.Brush = {clBtnFace, PinselArt::Solid};
-  c.Pen.Color = clBtnFace;
-  c.Pie(W / 2 - kUhrRadius, H - 120 - kUhrRadius, W / 2 + kUhrRadius, H - 120 + kUhrRadius, px, py,
-        W / 2 - 1, H / 2 - 100);
+  UhrWischen(canvas(), AussenBreite(), AussenHoehe(), ablauf_.Verstrichen());
   // Time is up: the turn has passed, silently.
   if (tick == Tick::Abgelaufen) NeueAufgabe();
 }

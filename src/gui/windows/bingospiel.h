@@ -102,8 +102,6 @@ class TBingoForm : public MitFlaeche<QDialog> {
   /// Clears window and paint boxes, then FormPaint: what a repaint of the whole window shows.
   void FensterNeuZeichnen();
   void BretterZeichnen();
-  /// Paints the clock's place in the background colour.
-  void UhrLoeschen();
   void FormClose();
   /// Nominal outer top-left corner of the window on the screen.
   QPoint AussenLinksOben() const;
