@@ -304,7 +304,9 @@ void THelpForm::FormPaint() {
 
 void THelpForm::LoesButtonClick() {
   Canvas& c = PaintBox1->canvas();
-  // Right of the picture, or 5 pixels after the task line's " = " (which starts at 10).
+  // Right of the picture, or 5 pixels after the task line's " = " (which
+  // starts at 10). Every press draws at the same places, so a second press
+  // changes nothing.
   std::int32_t x =
       IstBildart(Einst.Aufgabenart) ? PaintBox1->Height() + 10 : Spiel.AktAufgabe.Breite + 5;
   switch (Einst.Aufgabenart) {
@@ -316,11 +318,9 @@ void THelpForm::LoesButtonClick() {
       ZeilenSchreiben(c, x + 5, 30, "der Pizza wurde schon gegessen.");
       return;
     case 303:
-      // The product written out, "=", then the answer; each press continues
-      // where the last drawing ended.
+      // The product written out, "=", then the answer.
       ProduktbruchSetzen(Spiel.AktAufgabe);
-      x = c.PenPos.x + 5;
-      BruchZeichnen(Produktbruch, x, kAchse, *PaintBox1, kGrund);
+      BruchZeichnen(Produktbruch, x + 10, kAchse, *PaintBox1, kGrund);
       c.Font.Height = Satz.BruchHoehe;
       x = c.PenPos.x + 10;
       c.TextOut(x, 32, "=");

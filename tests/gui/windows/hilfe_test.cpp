@@ -22,6 +22,7 @@
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "tests/support/doubles.h"
+#include "tests/support/hilfefaelle.h"
 #include "tests/support/pixel.h"
 #include "tests/support/satzmasse.h"
 
@@ -426,7 +427,7 @@ TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
   }
 }
 
-TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndGoesOnAtTheNextPress) {
+TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndASecondPressChangesNothing) {
   Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
   oeffnen();
   const int breite = Spiel.AktAufgabe.Breite;
@@ -443,10 +444,30 @@ TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndGoesOnAtTheNex
   EXPECT_TRUE(aufgabenbild() == erwartet);
   EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), 10 + breite, 404, 124), breite + 15);
 
-  const int ersteAntwortEnde = LetzteSpalte(aufgabenbild(), 404, 124);
   hilfe.LoesButton->click();
-  EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ersteAntwortEnde + 1, 404, 124), ersteAntwortEnde + 6)
-      << "the second product starts 5 pixels after the first answer";
+  EXPECT_TRUE(aufgabenbild() == erwartet) << "no second product after the first answer";
+}
+
+// Showing the solution twice looks exactly like showing it once, in every
+// kind: the whole window, task box, example and explanation.
+TEST_F(Hilfefenster, PressingTheSolutionTwiceLooksLikePressingItOnce) {
+  for (const std::int32_t art : AlleArten()) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "kind " << art << ", seed " << seed);
+      const Hilfefall fall = GezogeneAufgabe(art, seed, seed == 2);
+      Einst.Aufgabenart = art;
+      Einst.ErgebnisKuerzen = fall.ErgebnisKuerzen;
+      Spiel.AktAufgabe = fall.Aufgabe;
+      Spiel.AktErgebnis = fall.Ergebnis;
+      Spiel.AktBild = fall.Bild;
+      oeffnen();
+      hilfe.LoesButton->click();
+      const QImage einmal = hilfe.grab().toImage();
+      hilfe.LoesButton->click();
+      EXPECT_TRUE(hilfe.grab().toImage() == einmal);
+      schliessen();
+    }
+  }
 }
 
 TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {

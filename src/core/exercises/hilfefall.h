@@ -1,0 +1,16 @@
+#pragma once
+// What the help window explains: the exercise kind and the task on show, with
+// its answer and picture, and whether the game reduces its answers.
+#include <cstdint>
+
+#include "core/exercises/aufgabe.h"
+#include "core/fractions/bruch.h"
+#include "core/fractions/bruchbild.h"
+
+struct Hilfefall {
+  std::int32_t Art = 0;          ///< exercise kind code (101 .. 403)
+  TBrAufgabe Aufgabe;            ///< the task line (not written for 120 and 123)
+  TBruch Ergebnis;               ///< its answer, in the form the game expects
+  TBruchBild Bild;               ///< the picture of 120 and 123
+  bool ErgebnisKuerzen = false;  ///< the game reduces the answers of +, - and * tasks
+};
