@@ -161,11 +161,6 @@ void ZeilenSchreiben(Canvas& c, int x, int y, std::string_view text) {
 
 }  // namespace
 
-std::string_view NennerWort(std::int32_t n) {
-  if (n < 0 || n >= static_cast<std::int32_t>(NennerWoerter.size())) return {};
-  return NennerWoerter[static_cast<std::size_t>(n)];
-}
-
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Wie geht das?"));
   // No caption buttons and no system menu: the window is left through its button only.

@@ -6,44 +6,14 @@
 // the game window's help button, again and again.
 #include <QDialog>
 #include <QString>
-#include <array>
-#include <cstdint>
-#include <string_view>
 
 #include "core/exercises/aufgabe.h"
+#include "core/exercises/hilfetexte.h"
 #include "core/fractions/bruch.h"
 
 class QLabel;
 class QPushButton;
 class PaintBox;
-
-/// The German plural words that name parts of a size after a denominator
-/// ("4 Vierteln"), index 0 to 19.
-inline constexpr std::array<std::string_view, 20> NennerWoerter = {
-    "",
-    "ein",
-    "Halben",
-    "Dritteln",
-    "Vierteln",
-    "Fünfteln",
-    "Sechsteln",
-    "Siebteln",
-    "Achteln",
-    "Neunteln",
-    "Zehnteln",
-    "Elfteln",
-    "Zwölfteln",
-    "Dreizehnteln",
-    "Vierzehnteln",
-    "Fünfzehnteln",
-    "Sechzehnteln",
-    "Siebzehnteln",
-    "Achtzehnteln",
-    "Neunzehnteln",
-};
-
-/// NennerWoerter[n] for n from 0 to 19; an empty text for any other n.
-std::string_view NennerWort(std::int32_t n);
 
 /// The worked example of the kinds 110, 131 and 132, written and drawn line by line.
 inline TBrAufgabe Beispiel;

@@ -104,24 +104,6 @@ class Hilfefenster : public ::testing::Test {
   THelpForm hilfe;
 };
 
-TEST(NennerWort, NamesThePartsOfADenominatorAndNothingOutsideTheTable) {
-  const struct {
-    std::int32_t n;
-    std::string_view wort;
-  } faelle[] = {{0, ""},
-                {1, "ein"},
-                {2, "Halben"},
-                {4, "Vierteln"},
-                {5, "Fünfteln"},
-                {12, "Zwölfteln"},
-                {15, "Fünfzehnteln"},
-                {19, "Neunzehnteln"},
-                {-1, ""},
-                {20, ""},
-                {1000, ""}};
-  for (const auto& f : faelle) EXPECT_EQ(NennerWort(f.n), f.wort) << f.n;
-}
-
 TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
   const struct {
     std::int32_t art;
