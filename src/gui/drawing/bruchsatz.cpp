@@ -32,13 +32,13 @@ void arialWaehlen(Canvas& c) {
   c.Font.Bold = false;
 }
 
-GanzMass ganzMessen(const TBruch& F, Canvas& c) {
-  c.Font.Height = Satz.GanzHoehe;
+GanzMass ganzMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse = Satz) {
+  c.Font.Height = masse.GanzHoehe;
   return {c.TextWidth(F.GanzeText), c.TextHeight(F.GanzeText)};
 }
 
-BruchMass bruchMessen(const TBruch& F, Canvas& c) {
-  c.Font.Height = Satz.BruchHoehe;
+BruchMass bruchMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse = Satz) {
+  c.Font.Height = masse.BruchHoehe;
   BruchMass m;
   m.zaehler = c.TextWidth(F.ZaehlerText);
   m.nenner = c.TextWidth(F.NennerText);
@@ -61,6 +61,11 @@ void BruchMessen(TBruch& F, PaintBox& box) {
 }
 
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe) {
+  BruchZeichnen(F, x, y, box, farbe, Satz);
+}
+
+void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
+                   const Schriftmasse& masse) {
   Canvas& c = box.canvas();
   arialWaehlen(c);
   c.Font.Color = clBlack;
@@ -68,13 +73,13 @@ void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& bo
   c.Pen.Width = 1;
   c.Brush = {farbe, PinselArt::Solid};
   if (F.Ganze != 0) {
-    const GanzMass g = ganzMessen(F, c);
+    const GanzMass g = ganzMessen(F, c, masse);
     // Centred two pixels above the axis.
     c.TextOut(x, y - 2 - g.hoehe / 2, F.GanzeText);
     x += g.breite + 2;
   }
   if (F.Zaehler != 0) {
-    const BruchMass b = bruchMessen(F, c);
+    const BruchMass b = bruchMessen(F, c, masse);
     c.TextOut(x + (b.balken - b.zaehler) / 2, y - 3 - b.hoehe, F.ZaehlerText);
     c.TextOut(x + (b.balken - b.nenner) / 2, y + 3, F.NennerText);
     // The bar: rows y - 1 and y, columns x .. x + balken - 1.

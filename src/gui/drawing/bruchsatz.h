@@ -30,6 +30,9 @@ void BruchMessen(TBruch& F, PaintBox& box);
 /// Draws F in black on the background colour; the drawing position ends at the
 /// end of what was drawn and stays where it was when nothing is drawn.
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe);
+/// The same in other font heights than the process-wide ones.
+void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
+                   const Schriftmasse& masse);
 /// Draws the task line: left operand, OpText, right operand, " = " and, when
 /// asked for and not empty, the result part. Sets T.Breite to the drawn width
 /// and the sizes of the fractions drawn.
