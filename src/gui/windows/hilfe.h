@@ -1,25 +1,19 @@
 #pragma once
 // The help window: explains the task on show in the game. It shows the task
-// (for the pizza exercise the pizza), an explanation text for the exercise
-// kind, for several kinds a worked example built from the task's own numbers,
-// and on request the solution. Created once at start-up and shown modally by
-// the game window's help button, again and again.
+// (for the picture kinds the picture), an explanation text for the exercise
+// kind, a worked example built from the task's own numbers, and on request
+// the solution. Created once at start-up and shown modally by the game
+// window's help button, again and again.
 #include <QDialog>
 #include <QString>
 
-#include "core/exercises/aufgabe.h"
+#include "core/exercises/beispiel.h"
 #include "core/exercises/hilfetexte.h"
-#include "core/fractions/bruch.h"
+#include "gui/drawing/beispielsatz.h"
 
 class QLabel;
 class QPushButton;
 class PaintBox;
-
-/// The worked example of the kinds 110, 131 and 132, written and drawn line by line.
-inline TBrAufgabe Beispiel;
-/// The written-out product of the kind 303: numerator times numerator over
-/// denominator times denominator.
-inline TBruch Produktbruch;
 
 class THelpForm : public QDialog {
  public:
@@ -50,6 +44,9 @@ class THelpForm : public QDialog {
   /// The explanation as the program holds it, with CR line breaks; Label3
   /// shows them as line breaks.
   const QString& Erklaerung() const { return erklaerung_; }
+  /// The worked example of the task on show, and where it stands in BeispielBox.
+  const TBeispiel& Beispiel() const { return beispiel_; }
+  const TBeispielsatz& Beispielsatz() const { return beispielsatz_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -61,7 +58,7 @@ class THelpForm : public QDialog {
   void ErklaerungSetzen(const QString& text);
   /// Task line or picture into PaintBox1, clearing it.
   void AufgabeZeigen();
-  /// Beispiel into BeispielBox, clearing it (kinds 131 and 132).
+  /// The worked example into BeispielBox, clearing it.
   void BeispielZeigen();
   /// What one showing of the window begins with: blank boxes, init, FormPaint.
   /// Runs once per showing.
@@ -69,6 +66,8 @@ class THelpForm : public QDialog {
 
   QWidget* spielfenster_ = nullptr;
   QString erklaerung_;
+  TBeispiel beispiel_;
+  TBeispielsatz beispielsatz_;
   bool aktivierungOffen_ = false;  ///< shown, and init has not run for this showing yet
   bool verlassen_ = false;         ///< Button1Click is closing the window
 };

@@ -58,12 +58,49 @@ QImage Referenz(const PaintBox& vorbild, const std::function<void(PaintBox&)>& z
   return box.flaeche().Bild();
 }
 
-// A task line of the example: left operand, operator, right operand and result part.
-TBrAufgabe Zeile(const TBruch& b1, const std::string& op, const TBruch& b2, const TBruch& rechts) {
-  TBrAufgabe T;
-  AufgabeSetzen(T, b1, b2, op);
-  T.RechteSeite = rechts;
-  return T;
+// A piece of an example row: a fraction, or a sign or word.
+struct Stueck {
+  TBruch bruch;
+  std::string text;
+};
+Stueck S(const TBruch& F) { return {F, {}}; }
+Stueck S(const std::string& text) { return {{}, text}; }
+
+// One row of an example as the example box sets it at the process-wide
+// heights: the pieces from x 10 on, 5 pixels apart, on the axis given; a text
+// centred two pixels above the axis, as the whole parts are.
+void ReiheZeichnen(PaintBox& b, const std::vector<Stueck>& reihe, int achse) {
+  int x = 10;
+  for (const Stueck& s : reihe) {
+    if (!s.text.empty()) {
+      Canvas& c = b.canvas();
+      c.Font.Name = "Arial";
+      c.Font.Height = Satz.BruchHoehe;
+      c.Font.Color = clBlack;
+      c.Brush = {clBtnFace, PinselArt::Solid};
+      c.TextOut(x, achse - 2 - TextHoehe(Satz.BruchHoehe) / 2, s.text);
+      x += TextBreite(s.text, Satz.BruchHoehe) + 5;
+    } else {
+      BruchZeichnen(s.bruch, x, achse, b, clBtnFace);
+      const SatzMasse m = MasseVon(s.bruch);
+      x += m.wG + (m.wG > 0 && m.wB > 0 ? 2 : 0) + m.wB + 5;
+    }
+  }
+}
+
+// The axes of the first rows of an example whose rows all hold fractions: the
+// numerators of the first row at the box's top, 8 free rows between rows.
+int Achse(int reihe) {
+  const int halb = 3 + TextHoehe(Satz.BruchHoehe);
+  return halb + reihe * (2 * halb + 8);
+}
+
+// A fraction whose numerator and denominator show the texts given.
+TBruch Ausgeschrieben(const TBruch& F, const std::string& zaehler, const std::string& nenner) {
+  TBruch A = F;
+  A.ZaehlerText = zaehler;
+  A.NennerText = nenner;
+  return A;
 }
 
 class Hilfefenster : public ::testing::Test {
@@ -105,6 +142,11 @@ class Hilfefenster : public ::testing::Test {
 };
 
 TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
+  const QString gemischt = QStringLiteral(
+      "Ist der Zähler größer als der Nenner, wandle das Ergebnis in eine gemischte Zahl um.");
+  const QString kehrbruch = QStringLiteral(
+      "Durch einen Bruch teilst du, indem du mit seinem Kehrbruch multiplizierst. Den Kehrbruch "
+      "erhältst du, wenn du Zähler und Nenner vertauschst.\r\r");
   const struct {
     std::int32_t art;
     TBruch b1;
@@ -112,52 +154,100 @@ TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
     TBruch b2;
     TBruch ergebnis;
     QString text;
+    bool kuerzen = false;
   } faelle[] = {
       {110, Bruch(0, 0, 1), "   ", Bruch(2, 3, 4), Bruch(0, 11, 4),
        QStringLiteral("\rEin Ganzes besteht aus 4 Vierteln.\r\r2 Ganze bestehen aus 2 * 4 "
                       "Vierteln.\r\rNun kommt noch der Bruchanteil hinzu.")},
+      // One whole: singular.
       {110, Bruch(0, 0, 1), "   ", Bruch(1, 1, 2), Bruch(0, 3, 2),
-       QStringLiteral("\rEin Ganzes besteht aus 2 Halben.\r\r1 Ganze bestehen aus 1 * 2 "
+       QStringLiteral("\rEin Ganzes besteht aus 2 Halben.\r\r1 Ganzes besteht aus 1 * 2 "
                       "Halben.\r\rNun kommt noch der Bruchanteil hinzu.")},
       {111, Bruch(0, 0, 1), "   ", Bruch(0, 11, 4), Bruch(2, 3, 4),
        QStringLiteral("Wie oft passt der Nenner in den Zähler?\r11 : 4 = ?\rDas Ergebnis gibt "
-                      "an, wieviele Ganze du erhältst.\r\rWie groß ist der Rest?")},
+                      "an, wie viele Ganze du erhältst.\r\rWie groß ist der Rest?")},
       {121, Bruch(0, 3, 4), " von ", Bruch(20, 0, 1), Bruch(15, 0, 1),
        QStringLiteral("Teile das Ganze durch den Nenner des Bruches.\r20 : 4 = 5\r\rAnschließend "
                       "multipliziere das Ergebnis mit dem Zähler des Bruches!\r5 * 3 = ?")},
       {122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37),
-       QStringLiteral("Im Nenner steht, aus wievielen Teilen das Ganze besteht. Im Zähler steht, "
-                      "wieviele Teile davon vorhanden sind.\r\rDer Nenner ist die Zahl unter dem "
+       QStringLiteral("Im Nenner steht, aus wie vielen Teilen das Ganze besteht. Im Zähler steht, "
+                      "wie viele Teile davon vorhanden sind.\r\rDer Nenner ist die Zahl unter dem "
                       "Bruchstrich, der Zähler ist die Zahl über dem Bruchstrich.")},
       {123,
        {},
        "",
        {},
        Bruch(0, 3, 8),
-       QStringLiteral("Aus wievielen Teilen bestand die ganze Pizza? Diese Zahl kommt in den "
-                      "Nenner!\r\rWieviele Stücke wurden schon gegessen? Diese Zahl kommt in den "
+       QStringLiteral("Aus wie vielen Teilen bestand die ganze Pizza? Diese Zahl kommt in den "
+                      "Nenner!\r\rWie viele Stücke wurden schon gegessen? Diese Zahl kommt in den "
                       "Zähler!")},
       {131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15),
-       QStringLiteral("Man erweitert einen Bruch, indem man Zähler  und Nenner mit derselben Zahl "
-                      "multipliziert. \r\r Der Wert des Bruches ändert sich dabei nicht!")},
+       QStringLiteral("Man erweitert einen Bruch, indem man Zähler und Nenner mit derselben Zahl "
+                      "multipliziert.\r\rDer Wert des Bruches ändert sich dabei nicht!")},
       {132, Bruch(0, 0, 1), "Kürze mit 3: ", Bruch(0, 6, 15), Bruch(0, 2, 5),
-       QStringLiteral("Man kürzt einen Bruch, indem man Zähler  und Nenner durch dieselbe Zahl "
-                      "teilt. \r\r Der Wert des Bruches ändert sich dabei nicht!")},
+       QStringLiteral("Man kürzt einen Bruch, indem man Zähler und Nenner durch dieselbe Zahl "
+                      "teilt.\r\rDer Wert des Bruches ändert sich dabei nicht!")},
       {303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2),
        QStringLiteral("Rechne so:\rZähler mal Zähler, Nenner mal Nenner!\r\rFalls möglich, kürze "
-                      "vor dem Ausrechnen!")},
-      // Kinds without an explanation.
-      {101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5), QString()},
-      {203, Bruch(2, 1, 2), "-", Bruch(1, 1, 4), Bruch(1, 1, 4), QString()},
-      {301, Bruch(3, 0, 1), "*", Bruch(0, 1, 4), Bruch(0, 3, 4), QString()},
-      {302, Bruch(0, 1, 4), "*", Bruch(3, 0, 1), Bruch(0, 3, 4), QString()},
-      {403, Bruch(0, 1, 2), ":", Bruch(0, 1, 4), Bruch(2, 0, 0), QString()},
+                      "vor dem Ausrechnen!"),
+       true},
+      // The kinds that had no explanation before.
+      {101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5),
+       QStringLiteral("Gleichnamige Brüche haben denselben Nenner.\rAddiere die Zähler, der "
+                      "Nenner bleibt gleich!\r\r") +
+           gemischt},
+      {102, Bruch(0, 2, 3), "+", Bruch(0, 1, 6), Bruch(0, 5, 6),
+       QStringLiteral("Mache die Brüche zuerst gleichnamig: Erweitere beide auf den Hauptnenner, "
+                      "das kgV der Nenner, hier 6.\rDann addiere die Zähler, der Nenner bleibt "
+                      "gleich!\r\r") +
+           gemischt + QStringLiteral(" Kürze das Ergebnis so weit wie möglich!"),
+       true},
+      {104, Bruch(2, 1, 2), "+", Bruch(1, 1, 4), Bruch(3, 3, 4),
+       QStringLiteral("Addiere die Ganzen und die Brüche getrennt. Mache die Brüche dazu "
+                      "gleichnamig, hier mit dem Hauptnenner 4.\r\rErgeben die Brüche zusammen "
+                      "ein Ganzes oder mehr, zähle diese Ganzen zu den anderen dazu.")},
+      {201, Bruch(0, 4, 6), "-", Bruch(0, 1, 6), Bruch(0, 1, 2),
+       QStringLiteral("Gleichnamige Brüche haben denselben Nenner.\rSubtrahiere die Zähler, der "
+                      "Nenner bleibt gleich!\r\rKürze das Ergebnis so weit wie möglich!"),
+       true},
+      {202, Bruch(0, 1, 2), "-", Bruch(0, 1, 4), Bruch(0, 1, 4),
+       QStringLiteral("Mache die Brüche zuerst gleichnamig: Erweitere beide auf den Hauptnenner, "
+                      "das kgV der Nenner, hier 4.\rDann subtrahiere die Zähler, der Nenner "
+                      "bleibt gleich!")},
+      {203, Bruch(2, 1, 2), "-", Bruch(1, 1, 4), Bruch(1, 1, 4),
+       QStringLiteral("Subtrahiere die Ganzen und die Brüche getrennt. Mache die Brüche dazu "
+                      "gleichnamig, hier mit dem Hauptnenner 4.\r\rIst der erste Bruch kleiner als "
+                      "der zweite, mache aus einem Ganzen 4 Viertel und zähle sie zum ersten Bruch "
+                      "dazu.")},
+      {301, Bruch(3, 0, 1), "*", Bruch(0, 1, 4), Bruch(0, 3, 4),
+       QStringLiteral("Multipliziere die Zahl mit dem Zähler des Bruches. Der Nenner bleibt "
+                      "gleich!\r\r") +
+           gemischt},
+      {302, Bruch(0, 1, 4), "*", Bruch(3, 0, 1), Bruch(0, 3, 4),
+       QStringLiteral("Multipliziere den Zähler des Bruches mit der Zahl. Der Nenner bleibt "
+                      "gleich!\r\r") +
+           gemischt},
+      {401, Bruch(0, 1, 3), ":", Bruch(2, 0, 1), Bruch(0, 1, 6),
+       QStringLiteral("Teile einen Bruch durch eine Zahl, indem du den Nenner mit der Zahl "
+                      "multiplizierst. Der Zähler bleibt gleich!"),
+       true},
+      {402, Bruch(3, 0, 1), ":", Bruch(0, 1, 4), Bruch(12, 0, 0), kehrbruch + gemischt},
+      {403, Bruch(0, 1, 2), ":", Bruch(0, 1, 4), Bruch(2, 0, 0), kehrbruch + gemischt},
+      {120,
+       {},
+       "",
+       {},
+       Bruch(0, 1, 6),
+       QStringLiteral("Zähle, in wie viele gleich große Teile das Ganze geteilt ist. Diese Zahl "
+                      "kommt in den Nenner!\r\rZähle dann die gefärbten Teile. Diese Zahl kommt "
+                      "in den Zähler!")},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.art);
     Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
-    BruchSetzen(Spiel.AktBild, 0, 3, 8);
-    Spiel.AktBild.Bildart = kPizza;
+    Einst.ErgebnisKuerzen = f.kuerzen;
+    BruchSetzen(Spiel.AktBild, 0, f.ergebnis.Zaehler, f.ergebnis.Nenner);
+    Spiel.AktBild.Bildart = f.art == 123 ? kPizza : kTorteVerteilt;
     oeffnen();
     EXPECT_EQ(hilfe.Erklaerung(), f.text);
     QString gezeigt = f.text;
@@ -193,7 +283,26 @@ TEST_F(Hilfefenster, Label3IsMovedInFrontOfTheExampleBoxAndBehindTheButtons) {
 
 // Where the moved label lies over the example box, the window shows the example
 // unchanged: the label draws no background, and its longest lines end before the box.
-TEST_F(Hilfefenster, TheExplanationNeverCoversTheExample) {
+class HilfefensterLage : public Hilfefenster {
+ protected:
+  int abweichendUnterDemText() {
+    const QImage fenster = hilfe.grab().toImage();
+    const QRect ueber = hilfe.Label3->geometry().intersected(hilfe.BeispielBox->geometry());
+    EXPECT_FALSE(ueber.isEmpty());
+    int abweichend = 0;
+    for (int y = ueber.top(); y <= ueber.bottom(); ++y) {
+      for (int x = ueber.left(); x <= ueber.right(); ++x) {
+        const QPoint p = QPoint(x, y) - hilfe.BeispielBox->pos();
+        if (LogischesPixel(fenster, x, y) != LogischesPixel(beispielbild(), p.x(), p.y())) {
+          ++abweichend;
+        }
+      }
+    }
+    return abweichend;
+  }
+};
+
+TEST_F(HilfefensterLage, TheExplanationNeverCoversTheExample) {
   const struct {
     std::int32_t art;
     TBruch b1;
@@ -208,24 +317,57 @@ TEST_F(Hilfefenster, TheExplanationNeverCoversTheExample) {
     SCOPED_TRACE(f.art);
     Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
     oeffnen();
-    const QImage fenster = hilfe.grab().toImage();
-    const QRect ueber = hilfe.Label3->geometry().intersected(hilfe.BeispielBox->geometry());
-    ASSERT_FALSE(ueber.isEmpty());
-    int abweichend = 0;
-    for (int y = ueber.top(); y <= ueber.bottom(); ++y) {
-      for (int x = ueber.left(); x <= ueber.right(); ++x) {
-        const QPoint p = QPoint(x, y) - hilfe.BeispielBox->pos();
-        if (LogischesPixel(fenster, x, y) != LogischesPixel(beispielbild(), p.x(), p.y())) {
-          ++abweichend;
-        }
-      }
-    }
-    EXPECT_EQ(abweichend, 0);
+    EXPECT_EQ(abweichendUnterDemText(), 0);
     schliessen();
   }
 }
 
-// 110: 1 = D/D, then W = (W * D)/D = WD/D, then WD/D + N/D = ?, on the axes 21, 81 and 141.
+// Every kind at the smallest and the largest font heights of the game: the
+// explanation ends above the buttons and left of the example, which it never
+// covers; the example fits its box; the task line with its solution stays
+// whole inside the task box.
+TEST_F(HilfefensterLage, EveryKindFitsTheWindowAtTheSmallestAndTheLargestSize) {
+  const QRgb grund = QFarbe(clBtnFace).rgb();
+  for (const Schriftmasse& masse : {kKleinsteSchrift, kGroessteSchrift}) {
+    Satz = masse;
+    for (const std::int32_t art : AlleArten()) {
+      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "kind " << art << ", seed " << seed << ", heights "
+                                        << masse.GanzHoehe << "/" << masse.BruchHoehe);
+        const Hilfefall fall = GezogeneAufgabe(art, seed, seed % 2 == 0);
+        Einst.Aufgabenart = art;
+        Einst.ErgebnisKuerzen = fall.ErgebnisKuerzen;
+        Spiel.AktAufgabe = fall.Aufgabe;
+        Spiel.AktErgebnis = fall.Ergebnis;
+        Spiel.AktBild = fall.Bild;
+        oeffnen();
+        QLabel& text = *hilfe.Label3;
+        EXPECT_LE(text.y() + text.heightForWidth(text.width()), hilfe.LoesButton->y())
+            << "the explanation ends above the buttons";
+        EXPECT_LE(text.x() + text.contentsRect().right(), hilfe.BeispielBox->x() - 1);
+        EXPECT_EQ(abweichendUnterDemText(), 0);
+        EXPECT_TRUE(hilfe.Beispielsatz().Passt);
+        EXPECT_FALSE(beispielLeer());
+
+        hilfe.LoesButton->click();
+        const QImage bild = aufgabenbild();
+        int amRand = 0;
+        for (int y = 0; y < 124; ++y) {
+          for (int x = 401; x < 404; ++x) amRand += LogischesPixel(bild, x, y) != grund;
+        }
+        // The pictures sit at the top-left corner of the box; a task line stays off the edges.
+        for (int x = 0; x < 404 && !IstBildart(art); ++x) {
+          for (const int y : {0, 1, 122, 123}) amRand += LogischesPixel(bild, x, y) != grund;
+        }
+        EXPECT_EQ(amRand, 0) << "nothing cut at the task box's edges";
+        schliessen();
+      }
+    }
+  }
+}
+
+// 110: 1 = D/D, then W = (W * D)/D = WD/D, then WD/D + N/D = (WD + N)/D, the
+// task's answer, one row each from the top of the box.
 TEST_F(Hilfefenster, Kind110ExampleBuildsTheImproperFractionInThreeLines) {
   const struct {
     TBruch aufgabe;
@@ -236,20 +378,20 @@ TEST_F(Hilfefenster, Kind110ExampleBuildsTheImproperFractionInThreeLines) {
     SCOPED_TRACE(f.produkt);
     Aufgabe(110, Bruch(0, 0, 1), "   ", f.aufgabe, Bruch(0, W * D + N, D));
     oeffnen();
+    ASSERT_EQ(hilfe.Beispiel().size(), 3u);
+    const TBruch& ausgeschrieben = hilfe.Beispiel()[1].Glieder[2].Bruch;
+    EXPECT_EQ(ausgeschrieben.ZaehlerText, f.produkt);
+    EXPECT_EQ(ausgeschrieben.NennerText, std::to_string(D));
     const QImage erwartet = Referenz(*hilfe.BeispielBox, [&](PaintBox& b) {
-      TBrAufgabe eins = Zeile(Bruch(1, 0, 1), "", Bruch(0, 0, 1), Bruch(0, D, D));
-      AufgabeZeichnen(eins, 10, 21, b, clBtnFace, Loeschen::Ja, MitErgebnis::Ja);
-      TBruch ausgeschrieben = Bruch(1, 1, 1);
-      ausgeschrieben.GanzeText = "";
-      ausgeschrieben.ZaehlerText = f.produkt;
-      ausgeschrieben.NennerText = std::to_string(D);
-      TBrAufgabe zwei = Zeile(Bruch(W, 0, 1), "=", Bruch(0, 0, 1), Bruch(0, W * D, D));
-      zwei.Bruch2 = ausgeschrieben;
-      AufgabeZeichnen(zwei, 10, 81, b, clBtnFace, Loeschen::Nein, MitErgebnis::Ja);
-      TBruch frage = Bruch(1, 0, 1);
-      frage.GanzeText = "?";
-      TBrAufgabe drei = Zeile(Bruch(0, W * D, D), "+", Bruch(0, N, D), frage);
-      AufgabeZeichnen(drei, 10, 141, b, clBtnFace, Loeschen::Nein, MitErgebnis::Ja);
+      ReiheZeichnen(b, {S(Bruch(1, 0, 1)), S("="), S(Bruch(0, D, D))}, Achse(0));
+      ReiheZeichnen(b,
+                    {S(Bruch(W, 0, 1)), S("="),
+                     S(Ausgeschrieben(Bruch(0, W * D, D), f.produkt, std::to_string(D))), S("="),
+                     S(Bruch(0, W * D, D))},
+                    Achse(1));
+      ReiheZeichnen(
+          b, {S(Bruch(0, W * D, D)), S("+"), S(Bruch(0, N, D)), S("="), S(Bruch(0, W * D + N, D))},
+          Achse(2));
     });
     EXPECT_TRUE(beispielbild() == erwartet);
     EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1));
@@ -261,25 +403,40 @@ TEST_F(Hilfefenster, Kind122ShowsTaskAndAnswerInTheExampleBox) {
   Aufgabe(122, Bruch(5, 0, 0), " von ", Bruch(37, 0, 0), Bruch(0, 5, 37));
   oeffnen();
   const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
-    TBrAufgabe T = Spiel.AktAufgabe;
-    AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-    BruchZeichnen(Spiel.AktErgebnis, 10 + T.Breite + 10, 45, b, clBtnFace);
+    ReiheZeichnen(b, {S(Bruch(5, 0, 0)), S("von"), S(Bruch(37, 0, 0)), S("="), S(Bruch(0, 5, 37))},
+                  Achse(0));
   });
   EXPECT_TRUE(beispielbild() == erwartet);
 }
 
-TEST_F(Hilfefenster, Kinds111And121HaveNoExample) {
+// 111 and 121 had an explanation only; now their example works the task out too.
+TEST_F(Hilfefenster, Kinds111And121ShowTheirStepsToTheAnswer) {
   Aufgabe(111, Bruch(0, 0, 1), "   ", Bruch(0, 11, 4), Bruch(2, 3, 4));
   oeffnen();
-  EXPECT_TRUE(beispielLeer());
+  EXPECT_FALSE(beispielLeer());
+  ASSERT_EQ(hilfe.Beispiel().size(), 2u);
+  const QImage erwartet111 = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
+    ReiheZeichnen(b, {S(Bruch(0, 11, 4)), S("="), S(Bruch(0, 8, 4)), S("+"), S(Bruch(0, 3, 4))},
+                  Achse(0));
+  });
+  // The second line, "= 2 + 3/4 = 2 3/4", is indented below the first.
+  EXPECT_TRUE(beispielbild().copy(0, 0, 254, Achse(0) + 3 + TextHoehe(Satz.BruchHoehe) + 1) ==
+              erwartet111.copy(0, 0, 254, Achse(0) + 3 + TextHoehe(Satz.BruchHoehe) + 1));
+  EXPECT_EQ(hilfe.Beispielsatz().Reihen, 2);
   schliessen();
+
   Aufgabe(121, Bruch(0, 3, 4), " von ", Bruch(20, 0, 1), Bruch(15, 0, 1));
   oeffnen();
-  EXPECT_TRUE(beispielLeer());
+  EXPECT_FALSE(beispielLeer());
+  ASSERT_EQ(hilfe.Beispiel().size(), 2u);
+  const TBruch& ende = hilfe.Beispiel()[1].Glieder.back().Bruch;
+  EXPECT_EQ(ende.Ganze, 15);
+  EXPECT_EQ(ende.Nenner, 1);
 }
 
-// 131 and 132: the task fraction, "=", and the same with both parts written out
-// with the factor, at (10, 25); a whole part shows on both sides.
+// 131 and 132: the task fraction, "=", the same with both parts written out
+// with the factor, "=" and the answer, from (10, 25); a whole part shows on
+// every fraction.
 TEST_F(Hilfefenster, ExpandingAndReducingWriteTheFactorOutInBothParts) {
   const struct {
     std::int32_t art;
@@ -296,39 +453,48 @@ TEST_F(Hilfefenster, ExpandingAndReducingWriteTheFactorOutInBothParts) {
     SCOPED_TRACE(f.zaehler);
     Aufgabe(f.art, Bruch(0, 0, 1), f.op, f.aufgabe, f.ergebnis);
     oeffnen();
-    const TBruch& links = Beispiel.Bruch1;
-    const TBruch& rechts = Beispiel.Bruch2;
-    EXPECT_EQ(Beispiel.OpText, "=");
+    ASSERT_EQ(hilfe.Beispiel().size(), 1u);
+    const auto& zeile = hilfe.Beispiel()[0].Glieder;
+    ASSERT_EQ(zeile.size(), 5u);
+    const TBruch& links = zeile[0].Bruch;
+    const TBruch& rechts = zeile[2].Bruch;
+    EXPECT_EQ(zeile[1].Text, "=");
+    EXPECT_EQ(zeile[3].Text, "=");
     EXPECT_EQ(links.GanzeText, f.aufgabe.GanzeText);
     EXPECT_EQ(links.ZaehlerText, f.aufgabe.ZaehlerText);
     EXPECT_EQ(rechts.GanzeText, f.aufgabe.GanzeText);
     EXPECT_EQ(rechts.ZaehlerText, f.zaehler);
     EXPECT_EQ(rechts.NennerText, f.nenner);
-    const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
-      TBrAufgabe T = Beispiel;
-      AufgabeZeichnen(T, 10, 25, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    const QImage erwartet = Referenz(*hilfe.BeispielBox, [&](PaintBox& b) {
+      ReiheZeichnen(b,
+                    {S(f.aufgabe), S("="), S(Ausgeschrieben(f.ergebnis, f.zaehler, f.nenner)),
+                     S("="), S(f.ergebnis)},
+                    25);
     });
+    EXPECT_EQ(Achse(0), 25);
     EXPECT_TRUE(beispielbild() == erwartet);
     schliessen();
   }
 }
 
 TEST_F(Hilfefenster, Kind303WritesTheProductOutNextToTheTask) {
-  Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
+  Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 6, 12));
   oeffnen();
-  EXPECT_EQ(Produktbruch.ZaehlerText, "2 * 3");
-  EXPECT_EQ(Produktbruch.NennerText, "3 * 4");
+  EXPECT_EQ(Produktbruch(Spiel.AktAufgabe).ZaehlerText, "2 * 3");
+  EXPECT_EQ(Produktbruch(Spiel.AktAufgabe).NennerText, "3 * 4");
   const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
-    TBrAufgabe T = Spiel.AktAufgabe;
-    AufgabeZeichnen(T, 1, 25, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-    BruchZeichnen(Produktbruch, 1 + T.Breite + 5, 25, b, clBtnFace);
+    ReiheZeichnen(
+        b,
+        {S(Bruch(0, 2, 3)), S("*"), S(Bruch(0, 3, 4)), S("="),
+         S(Ausgeschrieben(Bruch(0, 6, 12), "2 * 3", "3 * 4")), S("="), S(Bruch(0, 6, 12))},
+        Achse(0));
   });
   EXPECT_TRUE(beispielbild() == erwartet);
 }
 
-// Each showing starts from blank boxes: an example of the last opening does
-// not stay for a kind without one.
-TEST_F(Hilfefenster, AKindWithoutExampleLeavesTheBoxBlankAfterOneWithAnExample) {
+// Each showing starts from blank boxes: nothing of the last opening stays,
+// neither its example nor its solution.
+TEST_F(Hilfefenster, EachShowingStartsFromBlankBoxes) {
   Aufgabe(131, Bruch(0, 0, 1), "Erweitere mit 3: ", Bruch(0, 2, 5), Bruch(0, 6, 15));
   oeffnen();
   EXPECT_NE(ErsteSpalteAb(beispielbild(), 10, 254, 187), -1) << "the example is drawn";
@@ -338,9 +504,18 @@ TEST_F(Hilfefenster, AKindWithoutExampleLeavesTheBoxBlankAfterOneWithAnExample) 
 
   Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
   oeffnen();
-  EXPECT_TRUE(beispielLeer());
-  EXPECT_TRUE(hilfe.Label3->text().isEmpty());
+  THelpForm neu;
+  neu.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(beispielbild() == neu.BeispielBox->flaeche().Bild()) << "only 101's example";
   EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1)) << "no solution of the last one";
+  neu.Button1->click();
+
+  // Nothing to work with: the box stays blank.
+  schliessen();
+  Spiel = Spielzustand{};
+  oeffnen();
+  EXPECT_TRUE(beispielLeer());
 }
 
 // The paint handler redraws the task, and the example of 131 and 132 only.
@@ -418,9 +593,9 @@ TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndASecondPressCh
   const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
     TBrAufgabe T = Spiel.AktAufgabe;
     AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-    const SatzMasse produkt = MasseVon(Produktbruch);
-    BruchZeichnen(Produktbruch, breite + 15, 45, b, clBtnFace);
-    b.canvas().TextOut(breite + 15 + produkt.wB + 10, 32, "=");
+    const TBruch produkt = Produktbruch(Spiel.AktAufgabe);
+    BruchZeichnen(produkt, breite + 15, 45, b, clBtnFace);
+    b.canvas().TextOut(breite + 15 + MasseVon(produkt).wB + 10, 32, "=");
     BruchZeichnen(Spiel.AktErgebnis, b.canvas().PenPos.x + 10, 45, b, clBtnFace);
   });
   EXPECT_TRUE(aufgabenbild() == erwartet);
@@ -465,7 +640,7 @@ TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
   });
   EXPECT_TRUE(aufgabenbild() == pizza) << "the pizza, no task line";
   EXPECT_LT(LetzteSpalte(aufgabenbild(), 404, 124), 124 + 10) << "left of the solution's place";
-  EXPECT_TRUE(beispielLeer());
+  EXPECT_FALSE(beispielLeer()) << "the slices counted";
 
   hilfe.LoesButton->click();
   // The fraction starts at the box height + 20, its bar exactly there.
@@ -501,7 +676,7 @@ TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
 // opens, divides by no zero denominator and draws its answer.
 TEST_F(Hilfefenster, EveryKindOpensWithAnEmptyTaskRecord) {
   for (std::int32_t art : {101, 102, 103, 104, 110, 111, 120, 121, 122, 123, 131,
-                           132, 201, 202, 203, 301, 302, 303, 401, 402, 403}) {
+                           132, 201, 202, 203, 204, 301, 302, 303, 401, 402, 403}) {
     SCOPED_TRACE(art);
     Spiel = Spielzustand{};
     Einst.Aufgabenart = art;
@@ -541,7 +716,7 @@ TEST_F(Hilfefenster, ComesUpOncePerShowingByItsActivationOrByTheShowing) {
   hilfe.show();
   QCoreApplication::sendPostedEvents();
   ASSERT_FALSE(hilfe.isActiveWindow());
-  EXPECT_EQ(hilfe.Label3->text(), QString()) << "init ran";
+  EXPECT_TRUE(hilfe.Label3->text().startsWith(QStringLiteral("Gleichnamige Brüche"))) << "init ran";
   EXPECT_TRUE(aufgabenbild() == aufgabenzeile(*hilfe.PaintBox1)) << "and FormPaint";
 }
 
