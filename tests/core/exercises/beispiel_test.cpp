@@ -370,6 +370,20 @@ TEST(Beispiel, TheGridOfABarOfRowsAndColumns) {
   }
 }
 
+// The catalogue names what the help has for each kind, and the help has just that:
+// today every kind is explained and worked out.
+TEST(Beispiel, EveryKindHasTheHelpTheCatalogueNames) {
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    EXPECT_EQ(art.hilfe, Hilfe::ErklaerungMitBeispiel) << art.Code;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      const Hilfefall fall = Aufgabe(art.Code, seed, seed % 2 == 0);
+      EXPECT_EQ(!Erklaerung(fall).empty(), art.hilfe >= Hilfe::Erklaerung) << art.Code;
+      EXPECT_EQ(!BeispielErzeugen(fall).empty(), art.hilfe == Hilfe::ErklaerungMitBeispiel)
+          << art.Code;
+    }
+  }
+}
+
 // Nothing to work with: no example, and no division by a zero denominator.
 TEST(Beispiel, AnEmptyTaskRecordGivesNoExample) {
   for (const Aufgabenart& art : Aufgabenarten()) {

@@ -112,11 +112,12 @@ TEST_F(Spielfenster, LayoutFollowsTheCellSize) {
   EXPECT_EQ(f.EndeButton->x(), 546 / 2 - 57 / 2 + 100);
 }
 
-TEST_F(Spielfenster, PictureKindsHaveATallTaskBoxAndKind120NoHelp) {
+// Every kind has its help, the pies and bars of 120 as well.
+TEST_F(Spielfenster, PictureKindsHaveATallTaskBoxAndEveryKindAHelpButton) {
   struct Fall {
     int schirm, art, hoehe;
     bool hilfe;
-  } const faelle[] = {{1280, 120, 190, false},
+  } const faelle[] = {{1280, 120, 190, true},
                       {1024, 123, 190, true},
                       {800, 123, 150, true},
                       {1280, 101, 100, true}};
