@@ -18,7 +18,11 @@ enum class Loesung { Nein, Ja };
 QImage HilfeZeigen(const QStringList& argumente, Loesung loesung) {
   StilleDienste still;
   if (qEnvironmentVariableIsEmpty("TELVARIN_SEED")) qputenv("TELVARIN_SEED", "2011");
-  SetzeBildschirmGroesse(QSize(1280, 1024));
+  // The game window chooses its font heights by the screen's width.
+  const bool klein = argumente.contains(QStringLiteral("--klein"));
+  SetzeBildschirmGroesse(klein ? QSize(640, 480) : QSize(1280, 1024));
+  if (argumente.contains(QStringLiteral("--loesung"))) loesung = Loesung::Ja;
+  Einst.ErgebnisKuerzen = argumente.contains(QStringLiteral("--kuerzen"));
   Einst.Aufgabenart = argumente.value(0).toInt();
   Einst.Spieler1 = "Anna";
   Einst.Spieler2 = "Ben";
