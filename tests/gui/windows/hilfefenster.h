@@ -1,0 +1,146 @@
+#pragma once
+// What the help window's tests share: pixel helpers, example rows drawn piece
+// by piece as a reference, and the fixture that shows the window for a task.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/exercises/generator.h"
+#include "core/exercises/hilfefall.h"
+#include "core/game/brett.h"
+#include "core/game/spielwerte.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/platform/paintbox.h"
+#include "gui/platform/palette.h"
+#include "gui/windows/hilfe.h"
+#include "tests/support/doubles.h"
+#include "tests/support/pixel.h"
+#include "tests/support/satzmasse.h"
+
+inline const QRgb kGrund = QFarbe(clBtnFace).rgb();
+
+// The first column at or right of x0 with a pixel other than button face; -1 if none.
+inline int ErsteSpalteAb(const QImage& bild, int x0, int breite, int hoehe) {
+  for (int x = x0; x < breite; ++x) {
+    for (int y = 0; y < hoehe; ++y) {
+      if (LogischesPixel(bild, x, y) != kGrund) return x;
+    }
+  }
+  return -1;
+}
+
+// The last column with a pixel other than button face; -1 if none.
+inline int LetzteSpalte(const QImage& bild, int breite, int hoehe) {
+  for (int x = breite - 1; x >= 0; --x) {
+    for (int y = 0; y < hoehe; ++y) {
+      if (LogischesPixel(bild, x, y) != kGrund) return x;
+    }
+  }
+  return -1;
+}
+
+// What a box of the size of vorbild shows after zeichnen drew into a blank one.
+inline QImage Referenz(const PaintBox& vorbild, const std::function<void(PaintBox&)>& zeichnen) {
+  PaintBox box(nullptr);
+  box.resize(vorbild.size());
+  zeichnen(box);
+  return box.flaeche().Bild();
+}
+
+// A piece of an example row: a fraction, or a sign or word.
+struct Stueck {
+  TBruch bruch;
+  std::string text;
+};
+inline Stueck S(const TBruch& F) { return {F, {}}; }
+inline Stueck S(const std::string& text) { return {{}, text}; }
+
+// One row of an example as the example box sets it at the process-wide
+// heights: the pieces from x 10 on, 5 pixels apart, on the axis given; a text
+// centred two pixels above the axis, as the whole parts are.
+inline void ReiheZeichnen(PaintBox& b, const std::vector<Stueck>& reihe, int achse) {
+  int x = 10;
+  for (const Stueck& s : reihe) {
+    if (!s.text.empty()) {
+      Canvas& c = b.canvas();
+      c.Font.Name = "Arial";
+      c.Font.Height = Satz.BruchHoehe;
+      c.Font.Color = clBlack;
+      c.Brush = {clBtnFace, PinselArt::Solid};
+      c.TextOut(x, achse - 2 - TextHoehe(Satz.BruchHoehe) / 2, s.text);
+      x += TextBreite(s.text, Satz.BruchHoehe) + 5;
+    } else {
+      BruchZeichnen(s.bruch, x, achse, b, clBtnFace);
+      const SatzMasse m = MasseVon(s.bruch);
+      x += m.wG + (m.wG > 0 && m.wB > 0 ? 2 : 0) + m.wB + 5;
+    }
+  }
+}
+
+// The axes of the first rows of an example whose rows all hold fractions: the
+// numerators of the first row at the box's top, 8 free rows between rows.
+inline int Achse(int reihe) {
+  const int halb = 3 + TextHoehe(Satz.BruchHoehe);
+  return halb + reihe * (2 * halb + 8);
+}
+
+// A fraction whose numerator and denominator show the texts given.
+inline TBruch Ausgeschrieben(const TBruch& F, const std::string& zaehler,
+                             const std::string& nenner) {
+  TBruch A = F;
+  A.ZaehlerText = zaehler;
+  A.NennerText = nenner;
+  return A;
+}
+
+class Hilfefenster : public ::testing::Test {
+ protected:
+  Hilfefenster() {
+    Satz = Schriftmasse{};
+    Einst = Spieleinstellungen{};
+    Spiel = Spielzustand{};
+  }
+
+  // The task on show: kind, task line and answer.
+  static void Aufgabe(std::int32_t art, const TBruch& b1, const std::string& op, const TBruch& b2,
+                      const TBruch& ergebnis) {
+    Einst.Aufgabenart = art;
+    AufgabeSetzen(Spiel.AktAufgabe, b1, b2, op);
+    Spiel.AktErgebnis = ergebnis;
+  }
+
+  // The task on show as the game made it, with the reduce setting it was made with.
+  static void Aufgabe(const Hilfefall& fall) {
+    Einst.Aufgabenart = fall.Art;
+    Einst.ErgebnisKuerzen = fall.ErgebnisKuerzen;
+    Spiel.AktAufgabe = fall.Aufgabe;
+    Spiel.AktErgebnis = fall.Ergebnis;
+    Spiel.AktBild = fall.Bild;
+  }
+
+  // Shows the window and lets it come up (activation, or the showing itself).
+  void oeffnen() {
+    hilfe.show();
+    QCoreApplication::processEvents();
+  }
+  void schliessen() { hilfe.Button1->click(); }
+
+  QImage aufgabenbild() { return hilfe.PaintBox1->flaeche().Bild(); }
+  QImage beispielbild() { return hilfe.BeispielBox->flaeche().Bild(); }
+  bool beispielLeer() { return LetzteSpalte(beispielbild(), 254, 187) == -1; }
+  // The task line as the task box starts it, at (10, 45).
+  static QImage aufgabenzeile(PaintBox& box) {
+    return Referenz(box, [](PaintBox& b) {
+      TBrAufgabe T = Spiel.AktAufgabe;
+      AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    });
+  }
+
+  DialogDouble dialoge;
+  THelpForm hilfe;
+};
