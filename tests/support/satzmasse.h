@@ -1,6 +1,7 @@
 #pragma once
 // Expected typesetting measures of a fraction, taken from the font metrics of
-// "Arial" at the process-wide font heights, independently of any canvas.
+// "Arial" at a paint box's font heights (by default those of a new box), independently of any
+// canvas.
 #include <QFontMetrics>
 #include <algorithm>
 #include <string_view>
@@ -23,7 +24,7 @@ struct SatzMasse {
   int wB = 0;                  ///< bar length (0 without a fraction part)
 };
 
-inline SatzMasse MasseVon(const TBruch& F) {
+inline SatzMasse MasseVon(const TBruch& F, const Schriftmasse& Satz = Schriftmasse{}) {
   SatzMasse m;
   if (F.Ganze != 0) {
     m.wG = TextBreite(F.GanzeText, Satz.GanzHoehe);

@@ -156,8 +156,8 @@ class Setzer {
 }  // namespace
 
 TBeispielsatz BeispielSetzen(const TBeispiel& B, PaintBox& box, const Rechteck& bereich) {
-  // The process-wide heights first, then ever smaller ones of the same proportion.
-  const Schriftmasse gross = ::Satz;
+  // The box's own heights first, then ever smaller ones of the same proportion.
+  const Schriftmasse gross = box.Satz;
   const int kleinste = std::min(kKleinsteBruchHoehe, gross.BruchHoehe);
   for (int bh = gross.BruchHoehe;; --bh) {
     const Schriftmasse m{(bh * gross.GanzHoehe + gross.BruchHoehe / 2) / gross.BruchHoehe, bh};

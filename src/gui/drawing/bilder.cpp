@@ -211,6 +211,21 @@ void StreifenZeichnen(const TBruchBild& Bild, Modus modus) {
   }
 }
 
+TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S) {
+  // The largest divisor f of N with f * f <= N: N div f columns of f rows,
+  // lying wide; spread out the other way round, standing tall.
+  const std::int32_t N = nenner;
+  std::int32_t f = 1;
+  for (std::int32_t i = 1; i * i <= N; ++i) {
+    if (N % i == 0) f = i;
+  }
+  std::int32_t spalten = N / f, zeilen = f;
+  if (modus == Modus::Verteilt) std::swap(spalten, zeilen);
+  TGitter gitter;
+  GitterSetzen(gitter, spalten, zeilen, S / spalten - 1, S / zeilen - 1);
+  return gitter;
+}
+
 void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
   if (!zeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
@@ -218,17 +233,9 @@ void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
   Ziel z(*Bild.Box);
   Canvas& c = z.c;
   if (Z > N / 2) modus = Modus::AmStueck;
-  // The largest divisor f of N with f * f <= N: N div f columns of f rows,
-  // lying wide; spread out the other way round, standing tall.
-  int f = 1;
-  for (int i = 1; i * i <= N; ++i) {
-    if (N % i == 0) f = i;
-  }
-  int spalten = N / f, zeilen = f;
-  if (modus == Modus::Verteilt) std::swap(spalten, zeilen);
-  const int cw = z.S / spalten - 1;
-  const int ch = z.S / zeilen - 1;
-  GitterSetzen(Gitter, spalten, zeilen, cw, ch);
+  const TGitter gitter = TafelRaster(N, modus, z.S);
+  const int spalten = gitter.Spalten, zeilen = gitter.Zeilen;
+  const int cw = gitter.ZellBreite, ch = gitter.ZellHoehe;
 
   c.Pen = {clBlack, 1};
   c.Brush = {z.C, PinselArt::Solid};
@@ -261,7 +268,7 @@ void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
       }
     }
   }
-  GitterZeichnen(Gitter, 1, 1, z.box);
+  GitterZeichnen(gitter, 1, 1, z.box);
 }
 
 void PizzaZeichnen(const TBruchBild& Bild) {

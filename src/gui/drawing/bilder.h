@@ -21,13 +21,15 @@ struct TGitter {
   std::int32_t ZellBreite = 0;
   std::int32_t ZellHoehe = 0;
 };
-/// Written by TafelZeichnen and read by its GitterZeichnen within the same call.
-inline TGitter Gitter;
 
 /// How the shaded parts lie: spread out (every other part) or in one piece
 /// from the start. A picture with more than half of its parts shaded is always
 /// drawn in one piece.
 enum class Modus { Verteilt = 1, AmStueck = 2 };
+
+/// The grid of a bar of rows and columns with nenner pieces in a square of
+/// side S: spread out it stands tall, in one piece it lies wide.
+TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S);
 
 /// Stores box in Bild.Box, then draws by Bild.Bildart (12 and above: nothing).
 void BildZeichnen(TBruchBild& Bild, PaintBox& box);

@@ -32,12 +32,12 @@ void arialWaehlen(Canvas& c) {
   c.Font.Bold = false;
 }
 
-GanzMass ganzMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse = Satz) {
+GanzMass ganzMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse) {
   c.Font.Height = masse.GanzHoehe;
   return {c.TextWidth(F.GanzeText), c.TextHeight(F.GanzeText)};
 }
 
-BruchMass bruchMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse = Satz) {
+BruchMass bruchMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse) {
   c.Font.Height = masse.BruchHoehe;
   BruchMass m;
   m.zaehler = c.TextWidth(F.ZaehlerText);
@@ -54,14 +54,14 @@ void BruchMessen(TBruch& F, PaintBox& box) {
   arialWaehlen(c);
   GanzMass g;
   BruchMass b;
-  if (F.Ganze != 0) g = ganzMessen(F, c);
-  if (F.Zaehler != 0) b = bruchMessen(F, c);
+  if (F.Ganze != 0) g = ganzMessen(F, c, box.Satz);
+  if (F.Zaehler != 0) b = bruchMessen(F, c, box.Satz);
   F.Breite = g.breite + 2 + b.balken;
   F.Hoehe = std::max(2 * b.hoehe + 6, g.hoehe);
 }
 
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe) {
-  BruchZeichnen(F, x, y, box, farbe, Satz);
+  BruchZeichnen(F, x, y, box, farbe, box.Satz);
 }
 
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
@@ -105,7 +105,7 @@ void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& bo
   // An empty left operand leaves the drawing position at 0: the line starts at x.
   if (c.PenPos.x != 0) x = c.PenPos.x + kLuecke;
 
-  c.Font.Height = Satz.BruchHoehe;
+  c.Font.Height = box.Satz.BruchHoehe;
   c.TextOut(x, y - kTextUeberAchse, T.OpText);
   x = c.PenPos.x + kLuecke;
 
@@ -113,7 +113,7 @@ void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& bo
   BruchZeichnen(T.Bruch2, x, y, box, farbe);
   x = c.PenPos.x + kLuecke;
 
-  c.Font.Height = Satz.BruchHoehe;
+  c.Font.Height = box.Satz.BruchHoehe;
   c.TextOut(x, y - kTextUeberAchse, " = ");
   x = c.PenPos.x + kLuecke;
 

@@ -9,15 +9,7 @@
 #include "core/fractions/bruch.h"
 #include "core/game/farben.h"
 
-class PaintBox;
-
-/// Font heights in pixels (character cell, internal leading included). The
-/// game window sets them from the screen width when it is created.
-struct Schriftmasse {
-  std::int32_t GanzHoehe = 38;   ///< whole parts
-  std::int32_t BruchHoehe = 22;  ///< numerators, denominators and the texts of a task line
-};
-inline Schriftmasse Satz;
+#include "gui/platform/paintbox.h"
 
 /// Whether AufgabeZeichnen first fills the whole paint box with the background colour.
 enum class Loeschen { Nein, Ja };
@@ -30,7 +22,7 @@ void BruchMessen(TBruch& F, PaintBox& box);
 /// Draws F in black on the background colour; the drawing position ends at the
 /// end of what was drawn and stays where it was when nothing is drawn.
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe);
-/// The same in other font heights than the process-wide ones.
+/// The same in other font heights than the box's own.
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
                    const Schriftmasse& masse);
 /// Draws the task line: left operand, OpText, right operand, " = " and, when

@@ -2,10 +2,20 @@
 // A paint box: a plain area of a window that the game draws into through its
 // canvas. The drawing is retained; mouse presses are handed to OnMouseDown.
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 #include "gui/platform/canvas.h"
 #include "gui/platform/flaeche.h"
+
+/// Font heights in pixels (character cell, internal leading included) that
+/// fractions and task lines are typeset with in a paint box. The game window
+/// sets those of its boxes from the screen width when it is created.
+struct Schriftmasse {
+  std::int32_t GanzHoehe = 38;   ///< whole parts
+  std::int32_t BruchHoehe = 22;  ///< numerators, denominators and the texts of a task line
+  friend bool operator==(const Schriftmasse&, const Schriftmasse&) = default;
+};
 
 class PaintBox : public QWidget {
  public:
@@ -17,6 +27,9 @@ class PaintBox : public QWidget {
   Flaeche& flaeche() { return flaeche_; }
   int Width() const { return width(); }
   int Height() const { return height(); }
+
+  /// The font heights of what is typeset in this box.
+  Schriftmasse Satz;
 
   /// A mouse press: button, x and y in paint-box coordinates.
   std::function<void(Qt::MouseButton, int, int)> OnMouseDown;

@@ -85,8 +85,7 @@ TBingoForm::TBingoForm(QWidget* parent)
   // Sizes by the screen width, and whether the win message tells the time.
   const Spielmasse m = MasseFuerBildschirmbreite(BildschirmGroesse().width());
   Zellgroesse = m.Zellgroesse;
-  Satz.GanzHoehe = m.GanzHoehe;
-  Satz.BruchHoehe = m.BruchHoehe;
+  for (PaintBox* box : {PaintBox1, PaintBox2}) box->Satz = {m.GanzHoehe, m.BruchHoehe};
   ZeitAnzeigen = GrossAZ(CfgWert(kKonfigDatei, "BingoZeit")) == "JA";
   // The clock starts with a game's first turn, not before: an idle program
   // is not woken ten times a second.

@@ -116,6 +116,11 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
+void THelpForm::SetzeSchriftmasse(const Schriftmasse& masse) {
+  PaintBox1->Satz = masse;
+  BeispielBox->Satz = masse;
+}
+
 // ---------------------------------------------------------------- drawing
 
 void THelpForm::ErklaerungSetzen(const QString& text) {
@@ -183,7 +188,7 @@ void THelpForm::LoesButtonClick() {
     case 303:
       // The product written out, "=", then the answer.
       BruchZeichnen(Produktbruch(Spiel.AktAufgabe), x + 10, kAchse, *PaintBox1, kGrund);
-      c.Font.Height = Satz.BruchHoehe;
+      c.Font.Height = PaintBox1->Satz.BruchHoehe;
       x = c.PenPos.x + 10;
       c.TextOut(x, 32, "=");
       x = c.PenPos.x;

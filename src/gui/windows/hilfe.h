@@ -40,6 +40,8 @@ class THelpForm : public QDialog {
 
   /// The window brought to the front when this one is left; without one, the parent.
   void SetzeSpielfenster(QWidget* spiel) { spielfenster_ = spiel; }
+  /// The font heights the game typesets with, for the task and the example.
+  void SetzeSchriftmasse(const Schriftmasse& masse);
 
   /// The explanation as the program holds it, with CR line breaks; Label3
   /// shows them as line breaks.

@@ -57,6 +57,7 @@ int ProgrammStarten(int& argc, char** argv) {
   spiel.SetzeTitelfenster(&titel);
   spiel.SetzeHilfefenster(&hilfe);
   hilfe.SetzeSpielfenster(&spiel);
+  hilfe.SetzeSchriftmasse(spiel.PaintBox1->Satz);
   QApplication::setWindowIcon(titel.windowIcon());
 
   if (hintergrund) {

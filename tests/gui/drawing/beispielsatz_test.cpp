@@ -24,11 +24,7 @@ constexpr int kBreite = 254, kHoehe = 187;
 
 class BeispielsatzTest : public ::testing::Test {
  protected:
-  BeispielsatzTest() : box(nullptr) {
-    Satz = Schriftmasse{};
-    box.resize(kBreite, kHoehe);
-  }
-  ~BeispielsatzTest() override { Satz = Schriftmasse{}; }
+  BeispielsatzTest() : box(nullptr) { box.resize(kBreite, kHoehe); }
 
   TBeispielsatz setzen(const TBeispiel& B) {
     return BeispielSetzen(B, box, {0, 0, kBreite, kHoehe});
@@ -104,7 +100,7 @@ std::size_t Zeichnende(const TBeispiel& B) {
 
 TEST_F(BeispielsatzTest, EveryExampleOfEveryKindFitsTheBoxAtTheSmallestAndLargestHeights) {
   for (const Schriftmasse& masse : {kKleinsteSchrift, kGroessteSchrift}) {
-    Satz = masse;
+    box.Satz = masse;
     for (const std::int32_t art : AlleArten()) {
       for (const bool kuerzen : {false, true}) {
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
@@ -127,7 +123,8 @@ TEST_F(BeispielsatzTest, NothingIsDrawnBeyondTheArea) {
   gross.resize(kBreite + 2 * rand, kHoehe + 2 * rand);
   const QRgb grund = QFarbe(clBtnFace).rgb();
   for (const Schriftmasse& masse : {kKleinsteSchrift, kGroessteSchrift}) {
-    Satz = masse;
+    box.Satz = masse;
+    gross.Satz = masse;
     for (const std::int32_t art : AlleArten()) {
       for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << "kind " << art << ", seed " << seed);
@@ -167,8 +164,8 @@ TEST_F(BeispielsatzTest, ALongLineWrapsAtAnEqualsSignBeforeTheHeightsShrink) {
   TBeispielsatz s = setzen(einfach);
   EXPECT_TRUE(Geordnet(einfach, s));
   EXPECT_EQ(s.Reihen, 1);
-  EXPECT_EQ(s.Masse.BruchHoehe, Satz.BruchHoehe);
-  EXPECT_EQ(s.Masse.GanzHoehe, Satz.GanzHoehe);
+  EXPECT_EQ(s.Masse.BruchHoehe, box.Satz.BruchHoehe);
+  EXPECT_EQ(s.Masse.GanzHoehe, box.Satz.GanzHoehe);
   EXPECT_EQ(s.Plaetze[0].X, 10) << "rows start 10 pixels in";
   EXPECT_EQ(s.Plaetze[0].Umriss.Oben, 0) << "the first row at the top";
   EXPECT_EQ(s.Plaetze[1].X, s.Plaetze[0].Umriss.Rechts + 5) << "5 pixels between pieces";
@@ -181,7 +178,7 @@ TEST_F(BeispielsatzTest, ALongLineWrapsAtAnEqualsSignBeforeTheHeightsShrink) {
   const TBeispiel umbrochen{lang};
   s = setzen(umbrochen);
   EXPECT_TRUE(Geordnet(umbrochen, s));
-  EXPECT_EQ(s.Masse.BruchHoehe, Satz.BruchHoehe) << "wrapped, not made smaller";
+  EXPECT_EQ(s.Masse.BruchHoehe, box.Satz.BruchHoehe) << "wrapped, not made smaller";
   ASSERT_GE(s.Reihen, 2);
   for (std::size_t i = 1; i < s.Plaetze.size(); ++i) {
     const TPlatz& p = s.Plaetze[i];
@@ -195,7 +192,7 @@ TEST_F(BeispielsatzTest, ALongLineWrapsAtAnEqualsSignBeforeTheHeightsShrink) {
   TBeispiel hoch(6, kurz);
   s = setzen(hoch);
   EXPECT_TRUE(Geordnet(hoch, s));
-  EXPECT_LT(s.Masse.BruchHoehe, Satz.BruchHoehe) << "six rows need smaller heights";
+  EXPECT_LT(s.Masse.BruchHoehe, box.Satz.BruchHoehe) << "six rows need smaller heights";
   EXPECT_EQ(s.Reihen, 6);
 }
 
@@ -221,6 +218,9 @@ TEST_F(BeispielsatzTest, TheGridOfTheExampleIsTheGridThePictureDraws) {
         bild.Bildart = bildart;
         BildZeichnen(bild, bildbox);
         const TafelMass m = TafelGitter(zaehler, nenner, bildart);
+        const Modus modus =
+            bildart == kTafelVerteilt && zaehler <= nenner / 2 ? Modus::Verteilt : Modus::AmStueck;
+        const TGitter Gitter = TafelRaster(nenner, modus, 124);
         EXPECT_EQ(m.Spalten, Gitter.Spalten) << zaehler << "/" << nenner << " kind " << +bildart;
         EXPECT_EQ(m.Zeilen, Gitter.Zeilen) << zaehler << "/" << nenner << " kind " << +bildart;
       }

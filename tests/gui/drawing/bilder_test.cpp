@@ -222,6 +222,9 @@ TEST_P(TafelTest, FillsExactlyTheGivenPieces) {
   const int zeilen = static_cast<int>(f.gefuellt.size());
   const int spalten = static_cast<int>(f.gefuellt[0].size());
   const int cw = 190 / spalten - 1, ch = 190 / zeilen - 1;
+  const Modus modus =
+      f.art == kTafelVerteilt && f.zaehler <= f.nenner / 2 ? Modus::Verteilt : Modus::AmStueck;
+  const TGitter Gitter = TafelRaster(f.nenner, modus, 190);
   EXPECT_EQ(Gitter.Spalten, spalten);
   EXPECT_EQ(Gitter.Zeilen, zeilen);
   EXPECT_EQ(Gitter.ZellBreite, cw);

@@ -20,10 +20,7 @@ constexpr TColor kTextGrund = clYellow;
 
 class SatzTest : public ::testing::Test {
  protected:
-  SatzTest() : box(nullptr) {
-    Satz = Schriftmasse{};
-    box.resize(600, 120);
-  }
+  SatzTest() : box(nullptr) { box.resize(600, 120); }
   QRgb px(int x, int y) { return LogischesPixel(box.flaeche().Bild(), x, y); }
   bool leer(int x, int y) { return px(x, y) == grund; }
   bool textGrund(int x, int y) { return px(x, y) == QFarbe(kTextGrund).rgb(); }
@@ -82,10 +79,12 @@ TEST_F(SatzTest, MeasuredSizeIsTheDrawnExtentWhateverFontTheCanvasHeld) {
     TBruch F;
     int breite, hoehe;
   };
-  const int hG = TextHoehe(Satz.GanzHoehe), hN = TextHoehe(Satz.BruchHoehe);
-  const auto wG = [](const char* s) { return TextBreite(s, Satz.GanzHoehe); };
-  const int wB34 = std::max(TextBreite("3", Satz.BruchHoehe), TextBreite("4", Satz.BruchHoehe)) + 5;
-  const int wB13 = std::max(TextBreite("1", Satz.BruchHoehe), TextBreite("3", Satz.BruchHoehe)) + 5;
+  const int hG = TextHoehe(box.Satz.GanzHoehe), hN = TextHoehe(box.Satz.BruchHoehe);
+  const auto wG = [this](const char* s) { return TextBreite(s, box.Satz.GanzHoehe); };
+  const int wB34 =
+      std::max(TextBreite("3", box.Satz.BruchHoehe), TextBreite("4", box.Satz.BruchHoehe)) + 5;
+  const int wB13 =
+      std::max(TextBreite("1", box.Satz.BruchHoehe), TextBreite("3", box.Satz.BruchHoehe)) + 5;
   const Fall faelle[] = {
       {Bruch(0, 0, 1), 2, 6},                                          // empty: draws nothing
       {Bruch(0, 0, 0), 2, 6},                                          //
@@ -116,9 +115,9 @@ TEST_F(SatzTest, EmptyFractionDrawsNothingAndKeepsTheDrawingPosition) {
 TEST_F(SatzTest, WholeNumberEndsAtTheEndOfItsText) {
   const TBruch F = Bruch(12, 0, 0);
   BruchZeichnen(F, 40, 60, box, kTextGrund);
-  const int wG = TextBreite("12", Satz.GanzHoehe);
+  const int wG = TextBreite("12", box.Satz.GanzHoehe);
   EXPECT_EQ(c.PenPos.x, 40 + wG);
-  zelleBeginntBei(40, 60 - 2 - TextHoehe(Satz.GanzHoehe) / 2, wG, "whole part");
+  zelleBeginntBei(40, 60 - 2 - TextHoehe(box.Satz.GanzHoehe) / 2, wG, "whole part");
 }
 
 TBrAufgabe Aufgabe(const TBruch& links, std::string op, const TBruch& rechts,
@@ -154,7 +153,7 @@ int ende(const TBruch& F, int x) {
 
 TEST_P(AufgabeTest, PiecesFollowEachOtherAndBreiteEndsAtTheLastOne) {
   const AufgabeFall& f = GetParam();
-  const int x = 10, y = 45, h = Satz.BruchHoehe;
+  const int x = 10, y = 45, h = box.Satz.BruchHoehe;
   TBrAufgabe T = Aufgabe(f.links, f.op, f.rechts, f.ergebnis);
   AufgabeZeichnen(T, x, y, box, kTextGrund, Loeschen::Nein, f.mit);
 

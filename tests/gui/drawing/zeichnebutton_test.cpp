@@ -18,10 +18,7 @@ constexpr int X = 20, Y = 10, W = 74, H = 74;
 // The box is silver, so that lines and text backgrounds in button face show.
 class ZelleTest : public ::testing::Test {
  protected:
-  ZelleTest() : box(nullptr, clSilver) {
-    Satz = Schriftmasse{};
-    box.resize(130, 100);
-  }
+  ZelleTest() : box(nullptr, clSilver) { box.resize(130, 100); }
   MyButton zelle(std::int32_t zustand, bool frei, TColor farbe) {
     MyButton B;
     B.X = X;

@@ -98,7 +98,7 @@ TEST_F(Spielfenster, LayoutFollowsTheCellSize) {
   SetzeBildschirmGroesse(QSize(640, 480));
   Einst.Aufgabenart = 101;
   TBingoForm f;
-  EXPECT_EQ(Satz.BruchHoehe, 14);
+  EXPECT_EQ(f.PaintBox1->Satz.BruchHoehe, 14);
   f.Init();
   EXPECT_EQ(f.PaintBox1->geometry(), QRect(16, 45, 520, 231));
   EXPECT_EQ(f.AussenBreite(), 546);

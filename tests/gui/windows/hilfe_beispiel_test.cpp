@@ -62,7 +62,7 @@ TEST_F(HilfefensterLage, TheExplanationNeverCoversTheExample) {
 TEST_F(HilfefensterLage, EveryKindFitsTheWindowAtTheSmallestAndTheLargestSize) {
   const QRgb grund = QFarbe(clBtnFace).rgb();
   for (const Schriftmasse& masse : {kKleinsteSchrift, kGroessteSchrift}) {
-    Satz = masse;
+    hilfe.SetzeSchriftmasse(masse);
     for (const std::int32_t art : AlleArten()) {
       for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "kind " << art << ", seed " << seed << ", heights "
@@ -149,8 +149,10 @@ TEST_F(Hilfefenster, Kinds111And121ShowTheirStepsToTheAnswer) {
                   Achse(0));
   });
   // The second line, "= 2 + 3/4 = 2 3/4", is indented below the first.
-  EXPECT_TRUE(beispielbild().copy(0, 0, 254, Achse(0) + 3 + TextHoehe(Satz.BruchHoehe) + 1) ==
-              erwartet111.copy(0, 0, 254, Achse(0) + 3 + TextHoehe(Satz.BruchHoehe) + 1));
+  EXPECT_TRUE(beispielbild().copy(
+                  0, 0, 254, Achse(0) + 3 + TextHoehe(hilfe.BeispielBox->Satz.BruchHoehe) + 1) ==
+              erwartet111.copy(0, 0, 254,
+                               Achse(0) + 3 + TextHoehe(hilfe.BeispielBox->Satz.BruchHoehe) + 1));
   EXPECT_EQ(hilfe.Beispielsatz().Reihen, 2);
   schliessen();
 

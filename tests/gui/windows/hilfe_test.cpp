@@ -288,13 +288,13 @@ TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
   // instead of being cut off: a second line lies below the first.
   const int satz = 144 + MasseVon(Spiel.AktErgebnis).wB + 5;
   EXPECT_NE(ErsteSpalteAb(aufgabenbild(), satz, 404, 124), -1);
-  const int zeile = TextHoehe(Satz.BruchHoehe);
+  const int zeile = TextHoehe(hilfe.PaintBox1->Satz.BruchHoehe);
   QImage zweiteZeile = aufgabenbild().copy(0, 30 + zeile, 404, zeile);
   EXPECT_NE(ErsteSpalteAb(zweiteZeile, satz, 404, zeile), -1);
 }
 
 TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
-  Satz = {24, 14};  // the font heights of a 640-pixel screen
+  hilfe.SetzeSchriftmasse({24, 14});  // the font heights of a 640-pixel screen
   Einst.Aufgabenart = 123;
   BruchSetzen(Spiel.AktBild, 0, 3, 8);
   Spiel.AktBild.Bildart = kPizza;
@@ -395,7 +395,6 @@ class HilfeImSpiel : public ::testing::Test {
     ::setenv("TELVARIN_SEED", "4711", 1);
     SetzeBildschirmGroesse(QSize(1280, 1024));
     SetzeErstesArgument("");
-    Satz = Schriftmasse{};
     Einst = Spieleinstellungen{};
     Spiel = Spielzustand{};
   }

@@ -48,6 +48,7 @@ inline int LetzteSpalte(const QImage& bild, int breite, int hoehe) {
 inline QImage Referenz(const PaintBox& vorbild, const std::function<void(PaintBox&)>& zeichnen) {
   PaintBox box(nullptr);
   box.resize(vorbild.size());
+  box.Satz = vorbild.Satz;
   zeichnen(box);
   return box.flaeche().Bild();
 }
@@ -60,7 +61,7 @@ struct Stueck {
 inline Stueck S(const TBruch& F) { return {F, {}}; }
 inline Stueck S(const std::string& text) { return {{}, text}; }
 
-// One row of an example as the example box sets it at the process-wide
+// One row of an example as the example box sets it at the box's own
 // heights: the pieces from x 10 on, 5 pixels apart, on the axis given; a text
 // centred two pixels above the axis, as the whole parts are.
 inline void ReiheZeichnen(PaintBox& b, const std::vector<Stueck>& reihe, int achse) {
@@ -69,14 +70,14 @@ inline void ReiheZeichnen(PaintBox& b, const std::vector<Stueck>& reihe, int ach
     if (!s.text.empty()) {
       Canvas& c = b.canvas();
       c.Font.Name = "Arial";
-      c.Font.Height = Satz.BruchHoehe;
+      c.Font.Height = b.Satz.BruchHoehe;
       c.Font.Color = clBlack;
       c.Brush = {clBtnFace, PinselArt::Solid};
-      c.TextOut(x, achse - 2 - TextHoehe(Satz.BruchHoehe) / 2, s.text);
-      x += TextBreite(s.text, Satz.BruchHoehe) + 5;
+      c.TextOut(x, achse - 2 - TextHoehe(b.Satz.BruchHoehe) / 2, s.text);
+      x += TextBreite(s.text, b.Satz.BruchHoehe) + 5;
     } else {
       BruchZeichnen(s.bruch, x, achse, b, clBtnFace);
-      const SatzMasse m = MasseVon(s.bruch);
+      const SatzMasse m = MasseVon(s.bruch, b.Satz);
       x += m.wG + (m.wG > 0 && m.wB > 0 ? 2 : 0) + m.wB + 5;
     }
   }
@@ -84,7 +85,7 @@ inline void ReiheZeichnen(PaintBox& b, const std::vector<Stueck>& reihe, int ach
 
 // The axes of the first rows of an example whose rows all hold fractions: the
 // numerators of the first row at the box's top, 8 free rows between rows.
-inline int Achse(int reihe) {
+inline int Achse(int reihe, const Schriftmasse& Satz = Schriftmasse{}) {
   const int halb = 3 + TextHoehe(Satz.BruchHoehe);
   return halb + reihe * (2 * halb + 8);
 }
@@ -101,7 +102,6 @@ inline TBruch Ausgeschrieben(const TBruch& F, const std::string& zaehler,
 class Hilfefenster : public ::testing::Test {
  protected:
   Hilfefenster() {
-    Satz = Schriftmasse{};
     Einst = Spieleinstellungen{};
     Spiel = Spielzustand{};
   }
