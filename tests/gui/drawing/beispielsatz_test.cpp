@@ -44,7 +44,7 @@ TGlied Gleich() {
   TGlied g;
   g.art = TGlied::Art::Zeichen;
   g.Rechenzeichen = '=';
-  g.Text = "=";
+  g.Text = std::string(1, '=');  // not from a literal: g++ 12 warns falsely (-Wrestrict) there
   return g;
 }
 
