@@ -23,6 +23,7 @@
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/kontakt.h"
+#include "gui/windows/programm.h"
 
 namespace {
 
@@ -37,32 +38,6 @@ QString Text(std::string_view s) {
 
 const QString kKuerzfrage =
     QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
-
-QString InfoText() {
-  const QString kontakt = QString::fromUtf8(kKontaktAdresse);
-  const QString download1 = QString::fromUtf8(kDownloadAdresse1);
-  const QString download2 = QString::fromUtf8(kDownloadAdresse2);
-  return QStringList{
-      QStringLiteral("Telvarin     Version 10.04.2011"),
-      QString(),
-      QString(),
-      QString(),
-      QString(),
-      QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu"),
-      QStringLiteral("diesem Programm bitte per e-Mail an:"),
-      QStringLiteral("       ") + kontakt,
-      QString(),
-      QStringLiteral("Weitere Lernprogramme zum Download unter"),
-      QStringLiteral("          ") + download1,
-      QStringLiteral("oder   ") + download2,
-      QString(),
-      QString(),
-      QStringLiteral("Viel Spaß beim Üben!"),
-      QString(),
-      QString::fromUtf8(kAutorZeile),
-  }
-      .join(QLatin1Char('\r'));
-}
 
 const QString kTippText = QStringLiteral(
     "Wie du mit diesem Lernprogrammen üben kannst!\r"
@@ -234,6 +209,45 @@ void TTitelBild::closeEvent(QCloseEvent* event) {
   if (event->isAccepted() && modalSchleife_) modalSchleife_->quit();
 }
 
+// ---------------------------------------------------------------- program information
+
+InfoAngaben InfoAngabenDesBuilds() {
+  return {QString::fromUtf8(kProgrammVersion), QString::fromUtf8(kKontaktAdresse),
+          QString::fromUtf8(kDownloadAdresse1), QString::fromUtf8(kDownloadAdresse2),
+          QString::fromUtf8(kAutorZeile)};
+}
+
+// The layout: the version line and four empty lines; the contact lines and the
+// download lines, each group closed by an empty line; one more empty line, the
+// greeting; an empty line and the author line.
+QString InfoText(const InfoAngaben& angaben) {
+  QStringList zeilen = {
+      QStringLiteral("Telvarin     Version ") + angaben.Version,
+      QString(),
+      QString(),
+      QString(),
+      QString(),
+  };
+  if (!angaben.Kontakt.isEmpty()) {
+    zeilen << QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu")
+           << QStringLiteral("diesem Programm bitte per e-Mail an:")
+           << QStringLiteral("       ") + angaben.Kontakt << QString();
+  }
+  QStringList downloads;
+  for (const QString& adresse : {angaben.Download1, angaben.Download2}) {
+    if (!adresse.isEmpty()) downloads << adresse;
+  }
+  if (!downloads.isEmpty()) {
+    zeilen << QStringLiteral("Weitere Lernprogramme zum Download unter")
+           << QStringLiteral("          ") + downloads[0];
+    if (downloads.size() > 1) zeilen << QStringLiteral("oder   ") + downloads[1];
+    zeilen << QString();
+  }
+  zeilen << QString() << QStringLiteral("Viel Spaß beim Üben!");
+  if (!angaben.Autor.isEmpty()) zeilen << QString() << angaben.Autor;
+  return zeilen.join(QLatin1Char('\r'));
+}
+
 // ---------------------------------------------------------------- menu handlers
 
 void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
@@ -245,7 +259,8 @@ void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
 }
 
 void TTitelBild::InfoClick() {
-  Dialogdienst().TypDialog(DialogTyp::Information, InfoText(), Knoepfe::Ok, kDialogPos);
+  Dialogdienst().TypDialog(DialogTyp::Information, InfoText(InfoAngabenDesBuilds()), Knoepfe::Ok,
+                           kDialogPos);
 }
 void TTitelBild::UebenClick() {
   Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);

@@ -18,6 +18,25 @@ class TBingoForm;
 class TEinstell;
 struct Aufgabenart;
 
+/// What the program information names: the program's version, and the
+/// distributor's addresses and author line, each of which may be empty.
+struct InfoAngaben {
+  QString Version;
+  QString Kontakt;    ///< e-mail address for faults, suggestions and comments
+  QString Download1;  ///< where further learning programs are
+  QString Download2;
+  QString Autor;  ///< author's name, school, city, month and year
+};
+
+/// The values this build was configured with.
+InfoAngaben InfoAngabenDesBuilds();
+
+/// The text of the program information, lines separated by single CRs. Where no
+/// contact address is given, its lines are left out; so are the download lines
+/// without a download address and the author line without an author. A single
+/// download address takes the first address's line.
+QString InfoText(const InfoAngaben& angaben);
+
 class TTitelBild final : public QMainWindow {
   Q_OBJECT
 

@@ -25,7 +25,6 @@
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
-#include "gui/windows/kontakt.h"
 #include "tests/support/doubles.h"
 #include "tests/support/umgebung.h"
 
@@ -400,27 +399,10 @@ TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
     EXPECT_EQ(d.pos, QPoint(50, 50));
   }
 
-  const QStringList info = {
-      "Telvarin     Version 10.04.2011",
-      "",
-      "",
-      "",
-      "",
-      "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
-      "diesem Programm bitte per e-Mail an:",
-      "       " + QString::fromUtf8(kKontaktAdresse),
-      "",
-      "Weitere Lernprogramme zum Download unter",
-      "          " + QString::fromUtf8(kDownloadAdresse1),
-      "oder   " + QString::fromUtf8(kDownloadAdresse2),
-      "",
-      "",
-      "Viel Spaß beim Üben!",
-      "",
-      QString::fromUtf8(kAutorZeile),
-  };
-  EXPECT_EQ(dialoge.gezeigt[0].text.split('\r'), info);
-  EXPECT_FALSE(dialoge.gezeigt[0].text.endsWith('\r'));
+  // The values this build was configured with; the layout is InfoText's, below.
+  const QString& info = dialoge.gezeigt[0].text;
+  EXPECT_EQ(info, InfoText(InfoAngabenDesBuilds()));
+  EXPECT_EQ(info.section('\r', 0, 0), "Telvarin     Version " TELVARIN_VERSION);
 
   const QString& tipps = dialoge.gezeigt[1].text;
   EXPECT_EQ(tipps.size(), 882);
@@ -430,6 +412,71 @@ TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
   EXPECT_TRUE(tipps.contains("Du kannst immernoch deine Geschwindigkeit und Sicherheit steigern."));
   EXPECT_TRUE(tipps.endsWith("als einmal pro Woche zwei Stunden!\r"));
   EXPECT_EQ(tipps.count('\r'), 26);
+}
+
+// The program information names what the distributor set and leaves out the
+// lines of what is empty; the rest of the layout stays.
+TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
+  const QString version = "1.2.3";
+  const QString kontakt = "lehrer@schule.example";
+  const QString download1 = "https://schule.example/lernen";
+  const QString download2 = "https://schule.example/mehr";
+  const QString autor = "Name, Schule, Ort, Dezember 2026";
+  const QStringList kopf = {"Telvarin     Version 1.2.3", "", "", "", ""};
+  const QStringList kontaktZeilen = {
+      "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
+      "diesem Programm bitte per e-Mail an:", "       lehrer@schule.example", ""};
+  const QStringList gruss = {"", "Viel Spaß beim Üben!"};
+  struct Fall {
+    const char* name;
+    InfoAngaben angaben;
+    QStringList zeilen;
+  };
+  const std::vector<Fall> faelle = {
+      {"everything set",
+       {version, kontakt, download1, download2, autor},
+       {
+           "Telvarin     Version 1.2.3",
+           "",
+           "",
+           "",
+           "",
+           "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
+           "diesem Programm bitte per e-Mail an:",
+           "       lehrer@schule.example",
+           "",
+           "Weitere Lernprogramme zum Download unter",
+           "          https://schule.example/lernen",
+           "oder   https://schule.example/mehr",
+           "",
+           "",
+           "Viel Spaß beim Üben!",
+           "",
+           "Name, Schule, Ort, Dezember 2026",
+       }},
+      {"nothing set", {version, "", "", "", ""}, kopf + gruss},
+      {"contact only", {version, kontakt, "", "", ""}, kopf + kontaktZeilen + gruss},
+      {"first download only",
+       {version, "", download1, "", ""},
+       kopf +
+           QStringList{"Weitere Lernprogramme zum Download unter",
+                       "          https://schule.example/lernen", ""} +
+           gruss},
+      {"second download only: it takes the first line",
+       {version, "", "", download2, ""},
+       kopf +
+           QStringList{"Weitere Lernprogramme zum Download unter",
+                       "          https://schule.example/mehr", ""} +
+           gruss},
+      {"author only",
+       {version, "", "", "", autor},
+       kopf + gruss + QStringList{"", "Name, Schule, Ort, Dezember 2026"}},
+  };
+  for (const Fall& fall : faelle) {
+    const QString text = InfoText(fall.angaben);
+    EXPECT_EQ(text.split('\r'), fall.zeilen) << fall.name;
+    EXPECT_FALSE(text.endsWith('\r')) << fall.name;
+  }
 }
 
 // ---------------------------------------------------------------- ending, activation
