@@ -12,6 +12,7 @@
 #include "gui/windows/bkg.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/hilfe.h"
+#include "gui/windows/programm.h"
 #include "gui/windows/titelbild.h"
 
 bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
@@ -42,7 +43,7 @@ int ProgrammStarten(int& argc, char** argv) {
   // which the window system would append to every window's caption.
   QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
   // Lets the desktop match the windows to the menu entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.telvarin"));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgrammId));
   AnwendungEinrichten(app);
 
   std::unique_ptr<TBackGr> hintergrund;
