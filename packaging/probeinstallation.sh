@@ -29,6 +29,24 @@ for p in dpkg-deb Xvfb openbox xdotool xprop xdpyinfo import; do
   command -v "$p" >/dev/null || fail "$p is missing"
 done
 
+# dpkg, waiting while another program holds its lock (apt on a machine shared
+# with others, an unattended upgrade): up to five minutes.
+dpkg_warten() {
+  local versuch status ausgabe
+  for versuch in $(seq 60); do
+    status=0
+    ausgabe=$("${sudo[@]}" dpkg "$@" 2>&1) || status=$?
+    if ((status == 0)) || [[ $ausgabe != *"locked by another process"* ]]; then
+      printf '%s\n' "$ausgabe"
+      return "$status"
+    fi
+    ((versuch > 1)) || say "dpkg is busy with another program; waiting"
+    sleep 5
+  done
+  printf '%s\n' "$ausgabe"
+  return "$status"
+}
+
 paket=$(dpkg-deb -f "$deb" Package)
 status=$(dpkg-query -W -f='${Status}' "$paket" 2>/dev/null || true)
 if [[ -n $status && $status != *not-installed ]]; then
@@ -43,7 +61,9 @@ aufraeumen() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   # A failed run leaves the machine as it found it.
-  if ((installiert)); then "${sudo[@]}" dpkg -P "$paket" >/dev/null || true; fi
+  if ((installiert)); then
+    dpkg_warten -P "$paket" >/dev/null || say "$paket is still installed: remove it with dpkg -P $paket"
+  fi
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -58,7 +78,7 @@ while IFS= read -r pfad; do
 done <"$arbeit/inhalt"
 
 say "dpkg -i $(basename "$deb")"
-"${sudo[@]}" dpkg -i "$deb"
+dpkg_warten -i "$deb"
 installiert=1
 dpkg-query -L "$paket" >"$arbeit/liste"
 say "$(wc -l <"$arbeit/liste") paths installed"
@@ -116,11 +136,11 @@ wait "$spiel" || rc=$?
 say "closed with Alt+F4, exit status 0"
 
 say "dpkg -r $paket"
-"${sudo[@]}" dpkg -r "$paket"
+dpkg_warten -r "$paket"
 # Configuration files stay after dpkg -r until the package is purged.
 if [[ $(dpkg-query -W -f='${Status}' "$paket" 2>/dev/null || true) == *config-files ]]; then
   say "dpkg -P $paket"
-  "${sudo[@]}" dpkg -P "$paket"
+  dpkg_warten -P "$paket"
 fi
 installiert=0
 rest=()
