@@ -33,14 +33,13 @@ bool kreisZeichenbar(const TBruchBild& B) { return zeichenbar(B) && 360 % B.Nenn
 
 double bogenmass(int grad) { return grad * std::numbers::pi / 180.0; }
 
-// A point 100 pixels from the centre (r, r) in the direction theta, as a ray for
-// Pie: trunc(100 cos), trunc(100 sin), y upwards on the screen.
-Punkt strahl(int r, double theta) {
-  return {r + static_cast<int>(100 * std::cos(theta)), r - static_cast<int>(100 * std::sin(theta))};
+// The outer end of the i-th of the black radii that cut a circle of radius r
+// around (r, r) into teile slices: i * 360/teile degrees counter-clockwise
+// from 3 o'clock, y upwards on the screen. Radius 0 (and teile) is (2r, r).
+Punkt speiche(int r, int teile, int i) {
+  const double a = i * bogenmass(360 / teile);
+  return {r + static_cast<int>(r * std::cos(a)), r - static_cast<int>(r * std::sin(a))};
 }
-
-// The ray of 3 o'clock that every circle picture starts from.
-Punkt dreiUhr(int r) { return {2 * r, r}; }
 
 // The circle of radius r around (r, r), given by its bounding rectangle.
 struct Kreis {
@@ -48,8 +47,12 @@ struct Kreis {
   int r;
 };
 
-void torte(Canvas& c, const Kreis& k, Punkt von, Punkt bis) {
-  c.Pie(k.x1, k.y1, k.x2, k.y2, von.x, von.y, bis.x, bis.y);
+// The slices run between the black radii: a pie's rays go through the ends of
+// the radii themselves, so the canvas puts its edges on the very pixels of the
+// black lines drawn there.
+void torte(Canvas& c, const Kreis& k, int teile, int von, int bis) {
+  const Punkt a = speiche(k.r, teile, von), b = speiche(k.r, teile, bis);
+  c.Pie(k.x1, k.y1, k.x2, k.y2, a.x, a.y, b.x, b.y);
 }
 
 // anzahl slices of 360/teile degrees, one after the other counter-clockwise
@@ -57,31 +60,27 @@ void torte(Canvas& c, const Kreis& k, Punkt von, Punkt bis) {
 // i (1-based).
 template <class Pinselwahl>
 void stuecke(Canvas& c, const Kreis& k, int teile, int anzahl, Pinselwahl pinsel) {
-  const double a = bogenmass(360 / teile);
   for (int i = 1; i <= anzahl; ++i) {
     pinsel(i);
-    torte(c, k, i == 1 ? dreiUhr(k.r) : strahl(k.r, (i - 1) * a), strahl(k.r, i * a));
+    torte(c, k, teile, i - 1, i);
   }
 }
 
-// Sector of grad degrees from 3 o'clock clockwise (below the 3 o'clock line
-// first), with the current pen and brush. Nothing for 0 degrees: equal rays
-// would make it the whole circle.
-void sektorImUhrzeigersinn(Canvas& c, const Kreis& k, int grad) {
-  if (grad <= 0) return;
-  const double b = bogenmass(grad);
-  const Punkt start{static_cast<int>(k.r + 100 * std::cos(b)),
-                    static_cast<int>(k.r + 100 * std::sin(b))};
-  torte(c, k, start, dreiUhr(k.r));
+// anzahl slices of 360/teile degrees from 3 o'clock clockwise (below the
+// 3 o'clock line first) as one sector, with the current pen and brush.
+// Nothing for none: equal rays would make it the whole circle.
+void sektorImUhrzeigersinn(Canvas& c, const Kreis& k, int teile, int anzahl) {
+  if (anzahl <= 0) return;
+  torte(c, k, teile, teile - anzahl, teile);
 }
 
-// Black lines from the centre (r, r) at the angles i * 360/teile, i = von .. bis.
+// Black lines from the centre (r, r) to the ends of the radii von .. bis.
 void radien(Canvas& c, int r, int teile, int von, int bis) {
-  const double a = bogenmass(360 / teile);
   c.Pen.Color = clBlack;
   for (int i = von; i <= bis; ++i) {
+    const Punkt ende = speiche(r, teile, i);
     c.MoveTo(r, r);
-    c.LineTo(r + static_cast<int>(r * std::cos(i * a)), r - static_cast<int>(r * std::sin(i * a)));
+    c.LineTo(ende.x, ende.y);
   }
 }
 
@@ -167,9 +166,11 @@ void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
   Canvas& c = z.c;
   const int r = z.S / 2 - 2;
   const Kreis k{1, 1, 2 * r + 1, 2 * r + 1, r};
-  // The shaded slices are outlined in the background colour: only the black
-  // radii and circle drawn last show as lines.
-  c.Pen = {z.C, 1};
+  // The shaded slices are outlined in black: their outlines lie exactly on the
+  // black radii and circle drawn last (see torte), so only those show as
+  // lines. An outline in the background colour would show as a light dot
+  // where a radius ends short of the circle.
+  c.Pen = {clBlack, 1};
   if (Z > N / 2) modus = Modus::AmStueck;
   c.Brush = {clRed, PinselArt::Solid};
   if (modus == Modus::Verteilt) {
@@ -177,7 +178,7 @@ void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
     stuecke(c, k, N, 2 * Z - 1,
             [&c](int i) { c.Brush.Style = i % 2 == 1 ? PinselArt::Cross : PinselArt::Clear; });
   } else {
-    sektorImUhrzeigersinn(c, k, (Z * 360) / N);
+    sektorImUhrzeigersinn(c, k, N, Z);
   }
   radien(c, r, N, 1, N);
   // The circle as two half arcs.
@@ -286,7 +287,7 @@ void PizzaZeichnen(const TBruchBild& Bild) {
   stuecke(c, k, N, N, [](int) {});
   // The eaten slices, clockwise from 3 o'clock, in the background colour.
   c.Brush = {z.C, PinselArt::Solid};
-  sektorImUhrzeigersinn(c, k, (360 / N) * Z);
+  sektorImUhrzeigersinn(c, k, N, Z);
   c.Brush.Style = PinselArt::Clear;
   radien(c, r, N, 0, N);
 }

@@ -85,19 +85,16 @@ void Canvas::stiftPunkte(const std::vector<QPoint>& punkte) {
 
 void Canvas::MoveTo(int x, int y) { PenPos = {x, y}; }
 
-void Canvas::LineTo(int x, int y) {
-  int x0 = PenPos.x, y0 = PenPos.y;
-  PenPos = {x, y};
-  if (x0 == x && y0 == y) return;
+namespace {
+
+// The pixels of the line from a towards b, b itself left out: Bresenham's
+// choice of the nearest pixel in every step. A longer line in the same
+// direction (b - a times a whole number) starts with the same pixels.
+std::vector<QPoint> Linienpunkte(QPoint a, QPoint b) {
+  int x0 = a.x(), y0 = a.y();
+  const int x = b.x(), y = b.y();
   const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  if (dx == 0 || dy == 0) {
-    // Along a row or a column: one run, the end point left out.
-    const QRect lauf = stiftLauf({x0, y0}, {dx == 0 ? x : x - sx, dy == 0 ? y : y - sy});
-    painter(lauf).fillRect(lauf, QFarbe(Pen.Color));
-    return;
-  }
-  // Bresenham from the drawing position, the end point left out.
   std::vector<QPoint> punkte;
   int fehler = dx + dy;
   punkte.reserve(static_cast<std::size_t>(std::max(dx, -dy)));
@@ -113,7 +110,23 @@ void Canvas::LineTo(int x, int y) {
       y0 += sy;
     }
   }
-  stiftPunkte(punkte);
+  return punkte;
+}
+
+}  // namespace
+
+void Canvas::LineTo(int x, int y) {
+  const int x0 = PenPos.x, y0 = PenPos.y;
+  PenPos = {x, y};
+  if (x0 == x && y0 == y) return;
+  if (x0 == x || y0 == y) {
+    // Along a row or a column: one run, the end point left out.
+    const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    const QRect lauf = stiftLauf({x0, y0}, {y0 == y ? x - sx : x, x0 == x ? y - sy : y});
+    painter(lauf).fillRect(lauf, QFarbe(Pen.Color));
+    return;
+  }
+  stiftPunkte(Linienpunkte({x0, y0}, {x, y}));
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -196,10 +209,16 @@ class Ellipsenraster {
     if (lo > ro || lu > ru) return kLeer;
     return {std::max({l + 1, lo, lu}), std::min({r - 1, ro, ru})};
   }
-  /// The rim pixel where the ray from the centre along (vx, vy) leaves the ellipse.
-  QPoint Rand(double vx, double vy) const {
-    const double t = 1.0 / std::hypot(vx / rx, vy / ry);
-    return {static_cast<int>(std::floor(mx + t * vx)), static_cast<int>(std::floor(my + t * vy))};
+  /// Whether pixel (x, y) belongs to the ellipse.
+  bool Enthaelt(int x, int y) const {
+    const auto [l, r] = Spanne(y);
+    return l <= x && x <= r;
+  }
+  /// The pixel in the middle of the box: for an even size the upper left of
+  /// the middle ones, where the drawing code puts the centre (r, r) of a
+  /// circle in the box (1, 1, 2r + 1, 2r + 1).
+  QPoint Mitte() const {
+    return {static_cast<int>(std::floor(mx - 0.5)), static_cast<int>(std::floor(my - 0.5))};
   }
 
  private:
@@ -212,7 +231,8 @@ class Ellipsenraster {
 };
 
 // The sector counter-clockwise on the screen from the ray along s to the ray
-// along e (vectors from the centre, y down); equal rays: the whole turn.
+// along e (vectors from the centre pixel to pixels, y down); equal rays: the
+// whole turn. A pixel on either ray belongs to it.
 class Sektor {
  public:
   Sektor(double sx, double sy, double ex, double ey) : sx_(sx), sy_(-sy), ex_(ex), ey_(-ey) {
@@ -253,8 +273,13 @@ void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, 
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const Ellipsenraster e(x1, y1, x2, y2);
-  const double sx = strahlen[0] - e.mx, sy = strahlen[1] - e.my;
-  const double ex = strahlen[2] - e.mx, ey = strahlen[3] - e.my;
+  // The rays run from the middle pixel through the pixels given, so a line
+  // drawn with LineTo from the middle towards such a pixel lies on the ray:
+  // the sector's pixels reach it from the one side, the other side stays
+  // clear, and the pie's own radius covers the same pixels as that line.
+  const QPoint m = e.Mitte();
+  const int sx = strahlen[0] - m.x(), sy = strahlen[1] - m.y();
+  const int ex = strahlen[2] - m.x(), ey = strahlen[3] - m.y();
   const Sektor sektor = art == Kurvenart::Ellipse ? Sektor(1, 0, 1, 0) : Sektor(sx, sy, ex, ey);
   // Calls zeichnen(von, bis) for each run of columns von..bis of row y that lies
   // within the sector.
@@ -265,7 +290,7 @@ void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, 
     }
     int start = von;
     for (int x = von; x <= bis + 1; ++x) {
-      if (x <= bis && sektor.Enthaelt(x + 0.5 - e.mx, y + 0.5 - e.my)) continue;
+      if (x <= bis && sektor.Enthaelt(x - m.x(), y - m.y())) continue;
       if (x > start) zeichnen(start, x - 1);
       start = x + 1;
     }
@@ -287,18 +312,20 @@ void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, 
       laeufe(y, l, r, rand);
     }
   }
-  // A pie's two radii, from the centre to the rim.
+  // A pie's two radii: the pixels of the line from the middle along the ray,
+  // up to the rim.
   if (art == Kurvenart::Torte && !sektor.Voll()) {
-    const Punkt gemerkt = PenPos;
-    const int mx = static_cast<int>(std::floor(e.mx)), my = static_cast<int>(std::floor(e.my));
+    const int weit = (x2 - x1) + (y2 - y1) + 2;  // beyond the box in any direction
     for (const auto& [vx, vy] : {std::pair{sx, sy}, std::pair{ex, ey}}) {
       if (vx == 0 && vy == 0) continue;
-      const QPoint rand = e.Rand(vx, vy);
-      PenPos = {mx, my};
-      LineTo(rand.x(), rand.y());
-      stiftPunkte({rand});
+      const int k = weit / std::max(std::abs(vx), std::abs(vy)) + 1;
+      std::vector<QPoint> punkte = Linienpunkte(m, m + QPoint(vx, vy) * k);
+      const auto draussen = std::find_if(punkte.begin(), punkte.end(), [&](const QPoint& pt) {
+        return !e.Enthaelt(pt.x(), pt.y());
+      });
+      punkte.erase(draussen, punkte.end());
+      stiftPunkte(punkte);
     }
-    PenPos = gemerkt;
   }
 }
 

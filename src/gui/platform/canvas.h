@@ -67,6 +67,9 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   /// Sector counter-clockwise from the ray through (x3, y3) to the ray through
   /// (x4, y4); equal rays give the whole ellipse. Outline with the pen, fill with the brush.
+  /// The rays start at the middle pixel of the box (for an even size the upper
+  /// left of the middle ones): a line drawn with LineTo from there to a pixel of
+  /// a ray covers the pie's radius, and the fill meets it from its own side.
   void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   /// The curve of Pie only, with the pen.
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/exercises/zufall.h"
@@ -31,8 +33,8 @@ class BildTest : public ::testing::Test {
     return bild;
   }
   // Something to show that a picture erases the box, or leaves it alone.
-  void vorherFuellen() {
-    box.canvas().Brush = {clBlue, PinselArt::Solid};
+  void vorherFuellen(TColor farbe = clBlue) {
+    box.canvas().Brush = {farbe, PinselArt::Solid};
     box.canvas().FillRect(0, 0, box.Width(), box.Height());
   }
   const QImage& bild() { return box.flaeche().Bild(); }
@@ -143,6 +145,144 @@ INSTANTIATE_TEST_SUITE_P(
                                 kTorteVerteilt,
                                 {{0, 135, Fuellung::Leer}, {135, 360, Fuellung::Voll}}}),
     ::testing::PrintToStringParamName());
+
+// The boxes a circle picture is drawn in: the game window's task box at its
+// two heights, a quarter of the window wide (221 with the largest cells, 136
+// with the smallest), and the help window's.
+constexpr std::pair<int, int> kKreisBoxen[] = {{221, 190}, {171, 150}, {136, 150}, {404, 124}};
+
+// Denominators of the pies and pizzas the game draws: 2..11 where they divide 360.
+constexpr int kKreisNenner[] = {2, 3, 4, 5, 6, 8, 9, 10};
+
+// Where the lines of a circle picture lie: the circle's rim, and the radii
+// from (r, r) to (r + trunc(r cos), r - trunc(r sin)) at every multiple of
+// 360/teile degrees.
+struct Kreislinien {
+  double mx, my;  ///< centre of the circle, in pixel coordinates
+  double radius;
+  int r, teile;
+  double weich;  ///< width of a soft edge of the picture inside the rim
+
+  /// Inside the circle, at least abstand from its edge.
+  bool innen(int x, int y, double abstand) const {
+    return std::hypot(x - mx, y - my) < radius - abstand;
+  }
+  /// On one of the radii: at most half a pixel across from it, between the
+  /// centre and the rim. Where r cos or r sin is a whole number, either
+  /// neighbour of the end point counts: rounding may land on both sides.
+  bool aufRadius(int x, int y) const {
+    const double vx = x - r, vy = y - r;
+    for (int i = 0; i < teile; ++i) {
+      const double a = i * (360.0 / teile) * std::numbers::pi / 180;
+      for (double d : {-1e-6, 1e-6}) {
+        const double dx = std::trunc(r * std::cos(a) + d), dy = -std::trunc(r * std::sin(a) + d);
+        const double laenge = std::hypot(dx, dy);
+        const double entlang = (vx * dx + vy * dy) / laenge;
+        const double quer = std::abs(vx * dy - vy * dx) / laenge;
+        if (entlang >= -0.5 && entlang <= laenge + 2 && quer <= 0.5 + 1e-9) return true;
+      }
+    }
+    return false;
+  }
+};
+
+// The pie in a box of side S: radius r = S/2 - 2, circle in (1, 1, 2r+1, 2r+1).
+Kreislinien torte(int S, int teile) {
+  const int r = S / 2 - 2;
+  return {r + 0.5, r + 0.5, static_cast<double>(r), r, teile, 0};
+}
+
+// The pizza's radius r read off the picture: its rim at 9 o'clock is the run
+// of black pixels in column 0, centred on row r.
+int pizzaRadius(const QImage& bild, int hoehe) {
+  int oben = -1, unten = -1;
+  for (int y = 0; y < hoehe; ++y) {
+    if (LogischesPixel(bild, 0, y) != qRgb(0, 0, 0)) continue;
+    if (oben < 0) oben = y;
+    unten = y;
+  }
+  return (oben + unten) / 2;
+}
+
+// A pizza of radius r: circle in (0, 0, 2r+1, 2r+1). The picture's own edge,
+// smoothed, lies just inside the rim.
+Kreislinien pizza(int r, int teile) { return {double(r), double(r), r + 0.5, r, teile, 2.5}; }
+
+// Pixels inside the circle that break the rule "a shaded part meets the rest
+// only at a black line": a pixel of the rest beside a shaded one. Solid
+// shading: any 4-neighbour. A hatch: along its line, a pixel of the rest
+// between a shaded and a black one (a hatch that stops short of its radius).
+// Returned as "x,y" for the failure message.
+template <class Schattiert, class Rest>
+std::vector<std::string> naehte(const QImage& bild, const Kreislinien& k, bool schraffiert,
+                                Schattiert schattiert, Rest rest) {
+  const QRgb schwarz = qRgb(0, 0, 0);
+  const auto p = [&](int x, int y) { return LogischesPixel(bild, x, y); };
+  std::vector<std::string> fehler;
+  for (int y = 0; y <= 2 * k.r + 1; ++y) {
+    for (int x = 0; x <= 2 * k.r + 1; ++x) {
+      if (!k.innen(x, y, k.weich) || !rest(p(x, y))) continue;
+      bool falsch = false;
+      if (!schraffiert) {
+        falsch = schattiert(p(x - 1, y)) || schattiert(p(x + 1, y)) || schattiert(p(x, y - 1)) ||
+                 schattiert(p(x, y + 1));
+      } else {
+        const auto zwischen = [&](QRgb a, QRgb b) {
+          return (schattiert(a) && b == schwarz) || (a == schwarz && schattiert(b));
+        };
+        if (y % 8 == 0) falsch = falsch || zwischen(p(x - 1, y), p(x + 1, y));
+        if (x % 8 == 0) falsch = falsch || zwischen(p(x, y - 1), p(x, y + 1));
+      }
+      if (falsch) fehler.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  return fehler;
+}
+
+// Black pixels inside the circle, off its rim, that lie on none of its radii:
+// a second line beside a radius.
+std::vector<std::string> schwarzNebenDenRadien(const QImage& bild, const Kreislinien& k) {
+  std::vector<std::string> fehler;
+  for (int y = 0; y <= 2 * k.r + 1; ++y) {
+    for (int x = 0; x <= 2 * k.r + 1; ++x) {
+      if (k.innen(x, y, 1.5) && LogischesPixel(bild, x, y) == qRgb(0, 0, 0) && !k.aufRadius(x, y))
+        fehler.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  return fehler;
+}
+
+std::string bereich(const std::vector<std::string>& pixel) {
+  return std::to_string(pixel.size()) + " pixels, from " + pixel.front() + " to " + pixel.back();
+}
+
+// Only the black radii and circle show as lines: a shaded slice reaches its
+// black radius, with no light line between them and no second black line
+// beside it. Every pie the game draws (denominators 2..11 that divide 360,
+// every numerator), solid and spread out, in every box it is drawn in.
+TEST_F(BildTest, ShadedSlicesMeetTheirBlackRadiiWithoutASeam) {
+  const auto rot = [](QRgb p) { return p == qRgb(255, 0, 0); };
+  const auto rest = [](QRgb p) { return p != qRgb(255, 0, 0) && p != qRgb(0, 0, 0); };
+  for (const auto& [breite, hoehe] : kKreisBoxen) {
+    box.resize(breite, hoehe);
+    for (int nenner : kKreisNenner) {
+      const Kreislinien k = torte(std::min(breite, hoehe), nenner);
+      for (int zaehler = 1; zaehler < nenner; ++zaehler) {
+        for (std::uint8_t art : {kTorteAmStueck, kTorteVerteilt}) {
+          zeichnen(zaehler, nenner, art);
+          const std::string fall = std::to_string(zaehler) + "/" + std::to_string(nenner) +
+                                   " kind " + std::to_string(art) + " in " +
+                                   std::to_string(breite) + " x " + std::to_string(hoehe);
+          const bool schraffiert = art == kTorteVerteilt && nenner / zaehler >= 2;
+          const std::vector<std::string> naht = naehte(bild(), k, schraffiert, rot, rest);
+          EXPECT_TRUE(naht.empty()) << fall << ": light beside red, " << bereich(naht);
+          const std::vector<std::string> doppelt = schwarzNebenDenRadien(bild(), k);
+          EXPECT_TRUE(doppelt.empty()) << fall << ": black off the radii, " << bereich(doppelt);
+        }
+      }
+    }
+  }
+}
 
 TEST_F(BildTest, CirclePicturesWhoseDenominatorDoesNotDivide360LeaveTheBoxAlone) {
   for (std::uint8_t art : {kTorteVerteilt, kTorteAmStueck, kPizza}) {
@@ -312,5 +452,29 @@ INSTANTIATE_TEST_SUITE_P(Groessen, PizzaTest,
                                            // Nothing eaten is the whole pizza, not none of it.
                                            PizzaFall{"NothingEaten", 256, 190, 94, 0}),
                          ::testing::PrintToStringParamName());
+
+// The eaten part reaches the cuts that bound it, with no pizza and no second
+// black line between: every pizza the game draws, in every box.
+TEST_F(BildTest, EatenPartMeetsItsCutsWithoutASeam) {
+  const QRgb grund = C;
+  const auto gegessen = [grund](QRgb p) { return p == grund; };
+  const auto belag = [grund](QRgb p) { return p != grund && p != qRgb(0, 0, 0); };
+  for (const auto& [breite, hoehe] : kKreisBoxen) {
+    box.resize(breite, hoehe);
+    for (int nenner : kKreisNenner) {
+      for (int zaehler = 1; zaehler < nenner; ++zaehler) {
+        vorherFuellen(clBtnFace);  // the pizza does not erase its box
+        zeichnen(zaehler, nenner, kPizza);
+        const Kreislinien k = pizza(pizzaRadius(bild(), hoehe), nenner);
+        const std::string fall = std::to_string(zaehler) + "/" + std::to_string(nenner) + " in " +
+                                 std::to_string(breite) + " x " + std::to_string(hoehe);
+        const std::vector<std::string> naht = naehte(bild(), k, false, gegessen, belag);
+        EXPECT_TRUE(naht.empty()) << fall << ": pizza beside the eaten part, " << bereich(naht);
+        const std::vector<std::string> doppelt = schwarzNebenDenRadien(bild(), k);
+        EXPECT_TRUE(doppelt.empty()) << fall << ": black off the cuts, " << bereich(doppelt);
+      }
+    }
+  }
+}
 
 }  // namespace

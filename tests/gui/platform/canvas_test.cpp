@@ -10,8 +10,11 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "gui/platform/canvas.h"
 #include "gui/platform/flaeche.h"
@@ -171,6 +174,41 @@ TEST_F(CanvasTest, PieWithEqualRaysIsTheWholeEllipse) {
   c.Pie(0, 0, 41, 41, 40, 20, 40, 20);
   for (auto [x, y] : {std::pair{30, 10}, {10, 10}, {10, 30}, {30, 30}}) {
     EXPECT_EQ(px(x, y), qRgb(255, 0, 0)) << x << "," << y;
+  }
+}
+
+// A pie's rays start at the middle pixel of its box (for an even size the
+// upper left of the middle ones): a line drawn with LineTo from there to a
+// pixel of a ray covers the pie's radius, and the filling meets that line
+// from its own side, with neither a gap nor a pixel across.
+TEST_F(CanvasTest, PieRadiiLieOnTheLinesFromTheMiddlePixel) {
+  const QPoint mitte(30, 30);  // the box (1, 1, 61, 61) is 60 pixels wide
+  const std::pair<QPoint, QPoint> strahlen[] = {
+      {{60, 30}, {30, 0}}, {{55, 18}, {23, 57}}, {{10, 5}, {72, 50}}, {{37, 59}, {0, 16}}};
+  for (const auto& [von, bis] : strahlen) {
+    c.Brush = {clWhite, PinselArt::Solid};
+    c.FillRect(0, 0, 120, 80);
+    c.Pen.Color = clBlue;
+    c.Brush = {clRed, PinselArt::Solid};
+    c.Pie(1, 1, 61, 61, von.x(), von.y(), bis.x(), bis.y());
+    c.Pen.Color = clBlack;
+    for (const QPoint& ende : {von, bis}) {
+      c.MoveTo(mitte.x(), mitte.y());
+      c.LineTo(ende.x(), ende.y());
+    }
+    const auto rot = [&](int x, int y) { return px(x, y) == qRgb(255, 0, 0); };
+    for (int y = 2; y < 59; ++y) {
+      for (int x = 2; x < 59; ++x) {
+        // Short of the rim and of every ray's pixel, where the lines end.
+        if (std::hypot(x - mitte.x(), y - mitte.y()) > 26) continue;
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_NE(px(x, y), qRgb(0, 0, 255)) << "a radius off the line";
+        if (px(x, y) == qRgb(255, 255, 255)) {
+          EXPECT_FALSE(rot(x - 1, y) || rot(x + 1, y) || rot(x, y - 1) || rot(x, y + 1))
+              << "filling and outside meet without the line between";
+        }
+      }
+    }
   }
 }
 
