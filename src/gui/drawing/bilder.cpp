@@ -277,10 +277,12 @@ void PizzaZeichnen(const TBruchBild& Bild) {
   const int N = Bild.Nenner, Z = Bild.Zaehler;
   Ziel z(*Bild.Box);
   Canvas& c = z.c;
-  if (QSvgRenderer& bild = pizzaBild(); bild.isValid()) c.StretchDraw(bild, 1, 1, z.S, z.S);
-  int r = z.S / 2;
+  // An even radius whose circle, 2r + 1 pixels across, fits into the square;
+  // the picture fills the inside of the circle, one pixel within its rim.
+  int r = (z.S - 1) / 2;
   if (r % 2 != 0) --r;
   const Kreis k{0, 0, 2 * r + 1, 2 * r + 1, r};
+  if (QSvgRenderer& bild = pizzaBild(); bild.isValid()) c.StretchDraw(bild, 1, 1, 2 * r, 2 * r);
   c.Pen = {clBlack, 1};
   c.Brush.Style = PinselArt::Clear;
   c.Ellipse(k.x1, k.y1, k.x2, k.y2);

@@ -122,7 +122,9 @@ void TBingoForm::Init() {
   int hoehe2 = 100;
   if (IstBildart(Einst.Aufgabenart)) hoehe2 = BildschirmGroesse().width() >= 1024 ? 190 : 150;
   PaintBox2->setGeometry(10, PaintBox1->height() + 55, W / 4, hoehe2);
-  const int H = PaintBox1->height() + PaintBox2->height() + 85;
+  // A picture fills its box: 8 more rows keep it 10 pixels from the bottom edge.
+  const int H =
+      PaintBox1->height() + PaintBox2->height() + (IstBildart(Einst.Aufgabenart) ? 93 : 85);
   setFixedSize(ClientGroesse(QSize(W, H)));
   // The buttons keep their bottom edge above the bottom of the client area.
   for (QPushButton* knopf : {PassButton, EndeButton, HilfeButton}) {

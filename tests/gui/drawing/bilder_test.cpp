@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Tafeln, TafelTest,
 struct PizzaFall {
   const char* name;
   int breite, hoehe;
-  int r;         ///< radius: half the square side, made even
+  int r;         ///< radius: even, its circle (2r + 1 pixels) within the square
   int gegessen;  ///< eighths eaten
   friend void PrintTo(const PizzaFall& f, std::ostream* os) { *os << f.name; }
 };
@@ -447,11 +447,38 @@ TEST_P(PizzaTest, EatenSlicesShowTheBackgroundAndTheRestThePizza) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, PizzaTest,
-                         ::testing::Values(PizzaFall{"HelpBox", 404, 124, 62, 3},  // help window
+                         ::testing::Values(PizzaFall{"HelpBox", 404, 124, 60, 3},  // help window
                                            PizzaFall{"GameBox", 256, 190, 94, 3},  // game window
                                            // Nothing eaten is the whole pizza, not none of it.
                                            PizzaFall{"NothingEaten", 256, 190, 94, 0}),
                          ::testing::PrintToStringParamName());
+
+// The whole pizza lies in its box, inside its black rim: the rim is closed at
+// 6 o'clock and 3 o'clock, and nothing of the picture lies outside it. The
+// help window's box is 124 pixels high; the game window's task box 190 or
+// 150, a quarter of the window wide.
+TEST_F(BildTest, PizzaLiesWhollyInItsBoxWithinItsRim) {
+  for (const auto& [breite, hoehe] : kKreisBoxen) {
+    SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
+    box.resize(breite, hoehe);
+    vorherFuellen();
+    zeichnen(3, 8, kPizza);
+    const int r = pizzaRadius(bild(), hoehe);
+    ASSERT_GT(r, 40);
+    ASSERT_LT(2 * r, hoehe) << "the rim's lowest row lies in the box";
+    ASSERT_LT(2 * r, breite) << "the rim's last column lies in the box";
+    EXPECT_EQ(px(r, 2 * r), qRgb(0, 0, 0)) << "rim at 6 o'clock";
+    EXPECT_EQ(px(2 * r, r), qRgb(0, 0, 0)) << "rim at 3 o'clock";
+    EXPECT_EQ(px(r, 0), qRgb(0, 0, 0)) << "rim at 12 o'clock";
+    int draussen = 0;
+    for (int y = 0; y < hoehe; ++y) {
+      for (int x = 0; x < std::min(breite, hoehe); ++x) {
+        if (std::hypot(x - r, y - r) > r + 1 && px(x, y) != rgb(clBlue)) ++draussen;
+      }
+    }
+    EXPECT_EQ(draussen, 0) << "pixels of the picture outside the rim";
+  }
+}
 
 // The eaten part reaches the cuts that bound it, with no pizza and no second
 // black line between: every pizza the game draws, in every box.

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "core/exercises/zufall.h"
 #include "core/game/spielwerte.h"
@@ -128,6 +130,32 @@ TEST_F(Spielfenster, PictureKindsHaveATallTaskBoxAndEveryKindAHelpButton) {
     f.Init();
     EXPECT_EQ(f.PaintBox2->height(), fall.hoehe) << fall.art << " at " << fall.schirm;
     EXPECT_EQ(f.HilfeButton->isVisibleTo(&f), fall.hilfe) << fall.art;
+  }
+}
+
+// A picture fills its task box; the whole pizza lies in the box, and the box
+// keeps from the window's bottom edge the 10 pixels it keeps from the left or
+// right edge: the pizza does not touch the edge.
+TEST_F(Spielfenster, ThePizzaLiesInItsTaskBoxClearOfTheBottomEdge) {
+  for (int schirm : {1280, 1024, 800, 640}) {
+    SCOPED_TRACE("screen width " + std::to_string(schirm));
+    SetzeBildschirmGroesse(QSize(schirm, 1024));
+    auto f = spiel(123, "Anna", "Ben");
+    const QImage bild = f->grab().toImage();
+    const QRect box = f->PaintBox2->geometry();
+    ASSERT_EQ(box.left(), 10) << "under player 1's board";
+    // The pizza: what is not button face below the boards, left of the buttons.
+    const QRgb grund = QFarbe(clBtnFace).rgb();
+    QRect pizza;
+    for (int y = box.top() - 5; y < f->height(); ++y) {
+      for (int x = 0; x < f->PassButton->x(); ++x) {
+        if (LogischesPixel(bild, x, y) != grund) pizza |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(pizza.isEmpty());
+    EXPECT_TRUE(box.contains(pizza)) << "the pizza lies in the task box";
+    EXPECT_GE(f->height() - 1 - pizza.bottom(), 10) << "rows clear below the pizza";
+    EXPECT_EQ(f->height() - 1 - box.bottom(), 10) << "the task box's margin";
   }
 }
 
