@@ -1,5 +1,7 @@
 #include "core/config/texte.h"
 
+#include <cstdio>
+
 std::string Leerzeichen(std::int32_t count) {
   return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
 }
@@ -62,6 +64,13 @@ bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
     if (GrossAZ(a[i]) != GrossAZ(b[i])) return false;
   }
   return true;
+}
+
+std::string UhrzeitText(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde) {
+  char uhr[48];
+  std::snprintf(uhr, sizeof uhr, "%02d:%02d Uhr %d ", static_cast<int>(stunde),
+                static_cast<int>(minute), static_cast<int>(sekunde));
+  return uhr + std::string(sekunde == 1 ? "Sekunde" : "Sekunden");
 }
 
 std::string ErsteZeichen(std::string_view text, std::size_t n) {

@@ -21,6 +21,10 @@ bool HatKomma(std::string_view text);
 /// "+" and zeros, trailing zeros after a comma, "+-").
 std::string ZahlBereinigen(std::string_view text);
 
+/// A time of day as the win message tells it: "14:05 Uhr 7 Sekunden", with
+/// "1 Sekunde" in the singular.
+std::string UhrzeitText(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde);
+
 /// The letters a to z as capitals; every other character stays.
 inline char GrossAZ(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

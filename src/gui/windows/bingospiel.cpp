@@ -304,8 +304,8 @@ void TBingoForm::SpielEnde() {
   QString text = name + QStringLiteral(" hat gewonnen!");
   if (ZeitAnzeigen) {
     const QTime jetzt = QTime::currentTime();
-    text += QStringLiteral("\r\rGenaue Zeit:\r") + jetzt.toString(QStringLiteral("HH:mm")) +
-            QStringLiteral(" Uhr ") + QString::number(jetzt.second()) + QStringLiteral(" Sekunden");
+    text += QStringLiteral("\r\rGenaue Zeit:\r") +
+            QString::fromStdString(UhrzeitText(jetzt.hour(), jetzt.minute(), jetzt.second()));
   }
   // Turns stay held off while the message is up, also against an activation
   // of the window that arrives before the message returns.

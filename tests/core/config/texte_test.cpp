@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 TEST(Texte, LeerzeichenAndZahlFormat) {
@@ -48,6 +50,20 @@ TEST(Texte, ZahlBereinigenCleansInItsFourSteps) {
   };
   // clang-format on
   for (const auto& [text, sauber] : faelle) EXPECT_EQ(ZahlBereinigen(text), sauber) << text;
+}
+
+// The time of day in the win message: two-digit hours and minutes, the
+// seconds without a leading zero, "Sekunde" for one of them.
+TEST(Texte, UhrzeitTextCountsTheSeconds) {
+  const std::pair<std::array<int, 3>, std::string_view> faelle[] = {
+      {{14, 5, 7}, "14:05 Uhr 7 Sekunden"},
+      {{0, 0, 0}, "00:00 Uhr 0 Sekunden"},
+      {{9, 30, 1}, "09:30 Uhr 1 Sekunde"},
+      {{23, 59, 59}, "23:59 Uhr 59 Sekunden"},
+  };
+  for (const auto& [zeit, text] : faelle) {
+    EXPECT_EQ(UhrzeitText(zeit[0], zeit[1], zeit[2]), text) << text;
+  }
 }
 
 TEST(Texte, SmallHelpers) {

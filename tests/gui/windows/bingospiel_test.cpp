@@ -403,9 +403,10 @@ TEST_F(Spielfenster, WinMessageWithTheTimeOfDay) {
   EXPECT_EQ(zeilen[0], QStringLiteral("Der PC hat gewonnen!"));
   EXPECT_EQ(zeilen[1], QString());
   EXPECT_EQ(zeilen[2], QStringLiteral("Genaue Zeit:"));
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d Uhr \\d{1,2} Sekunden$"))
-                  .match(zeilen[3])
-                  .hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d Uhr (1 Sekunde|([02-9]|\\d\\d) Sekunden)$"))
+          .match(zeilen[3])
+          .hasMatch())
       << zeilen[3].toStdString();
 }
 
