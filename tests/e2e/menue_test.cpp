@@ -34,7 +34,7 @@ TEST_F(Menue, EntriesChosenByAcceleratorKeys) {
   const Fall faelle[] = {
       {"alt+g e", Vorher::Nichts, "Erweitern"},
       {"alt+g k", Vorher::Nichts, "Kürzen"},
-      {"alt+g p", Vorher::Pizzameldung, "Wieviel Pizza wurde schon gegessen?"},
+      {"alt+g p", Vorher::Pizzameldung, "Wie viel Pizza wurde schon gegessen?"},
       {"alt+p g", Vorher::Kuerzfrage, "gleichnamige Brüche addieren"},
       {"alt+m u", Vorher::Kuerzfrage, "ungleichnamige Brüche subtrahieren"},
       {"alt+a b", Vorher::Kuerzfrage, "Bruch mal Bruch"},

@@ -62,7 +62,7 @@ TEST_F(Start, TitleWindowWithCaptionPictureAndMenuBar) {
 }
 
 // No entry in the user file: the player is "Mensch"; choosing an exercise shows
-// the settings window, which asks for a name; the name typed and "&Ok" start
+// the settings window, which asks for a name; the name typed and "&OK" start
 // the game, the title window hides.
 TEST_F(Start, APupilWithoutNameTypesItInTheSettingsAndTheGameStarts) {
   Starten({}, QString());

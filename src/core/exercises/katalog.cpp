@@ -17,7 +17,7 @@ constexpr std::array<Menuetitel, 5> kMenues = {{
     {Geteilt, "&Geteilt", "Geteilt1"},
 }};
 
-constexpr std::string_view kPizzaFrage = "Wieviel Pizza wurde schon gegessen?";
+constexpr std::string_view kPizzaFrage = "Wie viel Pizza wurde schon gegessen?";
 
 // clang-format off
 constexpr std::array<Aufgabenart, 22> kArten = {{
@@ -32,12 +32,12 @@ constexpr std::array<Aufgabenart, 22> kArten = {{
   {132, Grundlagen, "&Kürzen",                       "Kuerzen",                "",  "Kürzen",                                 false, Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {101, Plus,       "&gleichnamige Brüche",          "Plus_gleichnamig",       "",  "gleichnamige Brüche addieren",           true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {102, Plus,       "&ungleichnamige Brüche",        "Plus_ungleichnamige",    "",  "ungleichnamige Brüche addieren",         true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
-  {103, Plus,       "ge&mischte Zahlen",             "Plus_gemischteZ",        "N2", "gemischt Zahlen addieren",              true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
+  {103, Plus,       "ge&mischte Zahlen",             "Plus_gemischteZ",        "N2", "gemischte Zahlen addieren",             true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {104, Plus,       "gemischte &Aufgaben",           "Plus_gemischteAufgaben", "",  "gemischte Additionsaufgaben",            true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {201, Minus,      "&gleichnamige Brüche",          "Minus_gleichnami",       "",  "gleichnamige Brüche subtrahieren",       true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {202, Minus,      "&ungleichnamige Brüche",        "Minus_ungleichnamig",    "",  "ungleichnamige Brüche subtrahieren",     true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {203, Minus,      "ge&mischte Zahlen",             "Minus_gemischteZ",       "N3", "gemischte Zahlen subtrahieren",         true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
-  {204, Minus,      "gemischte &Aufgabem",           "gemischteAufgabem1",     "",  "gemischte Subtraktionsaufgaben",         true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
+  {204, Minus,      "gemischte &Aufgaben",           "gemischteAufgabem1",     "",  "gemischte Subtraktionsaufgaben",         true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {301, Mal,        "B&ruch mal natürliche Zahl",    "BruchMalZahl",           "",  "Bruch mal natürliche Zahl",              true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {302, Mal,        "&natürliche Zahl mal Bruch",    "ZahlMalBruch",           "",  "natürliche Zahl mal Bruch",              true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},
   {303, Mal,        "&Bruch mal Bruch",              "BruchMalBruch",          "",  "Bruch mal Bruch",                        true,  Aufgabenzeile,  "",          ErklaerungMitBeispiel},

@@ -141,7 +141,7 @@ TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
   Label4 = Beschriftung(SpeedBox, QStringLiteral("mittel"), {120, 48});
   Label5 = Beschriftung(SpeedBox, QStringLiteral("schnell"), {224, 48});
 
-  OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+  OkButton = new QPushButton(QStringLiteral("&OK"), this);
   OkButton->setGeometry(96, 240, 65, 33);
   OkButton->setDefault(true);
   EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);

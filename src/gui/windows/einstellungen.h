@@ -3,7 +3,7 @@
 // computer's pointer and the maximum thinking time. Created once at start-up
 // (after the title window has set the names) and shown modally again and again;
 // its fields keep what was typed between showings. Writes Einst.Spieler1,
-// Spieler2, Cursortempo and Bedenkzeit, only on "&Ok".
+// Spieler2, Cursortempo and Bedenkzeit, only on "&OK".
 #include <QDialog>
 
 class QButtonGroup;

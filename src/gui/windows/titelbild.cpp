@@ -40,12 +40,12 @@ const QString kKuerzfrage =
     QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
 
 const QString kTippText = QStringLiteral(
-    "Wie du mit diesem Lernprogrammen üben kannst!\r"
+    "Wie du mit diesem Lernprogramm üben kannst!\r"
     "\r"
     "\r"
     "Übe möglichst oft!\r"
     "\r"
-    "Übe nie länger als 30 Minuten, aber übe reglmäßig - am besten täglich!\r"
+    "Übe nie länger als 30 Minuten, aber übe regelmäßig - am besten täglich!\r"
     "\r"
     "Übe an mehreren Tagen hintereinander die gleichen Aufgaben und notiere\r"
     "deine Ergebnisse! Du wirst feststellen, dass sich deine Leistungen \r"
@@ -59,7 +59,7 @@ const QString kTippText = QStringLiteral(
     "\r"
     "Mit der Zeit wirst du sehen, wie sich die Werte immer weiter verbessern.\r"
     "\r"
-    "Übe auch Aufgaben die du schon kannst! Du kannst immernoch deine Geschwindigkeit "
+    "Übe auch Aufgaben, die du schon kannst! Du kannst immer noch deine Geschwindigkeit "
     "und Sicherheit steigern.\r"
     "\r"
     "Übe nicht, wenn du müde, hungrig oder verärgert bist!\r"
@@ -230,7 +230,7 @@ QString InfoText(const InfoAngaben& angaben) {
   };
   if (!angaben.Kontakt.isEmpty()) {
     zeilen << QStringLiteral("Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu")
-           << QStringLiteral("diesem Programm bitte per e-Mail an:")
+           << QStringLiteral("diesem Programm bitte per E-Mail an:")
            << QStringLiteral("       ") + angaben.Kontakt << QString();
   }
   QStringList downloads;

@@ -1,5 +1,5 @@
 // The settings window, driven through its real widgets: what it shows, what it
-// stores on "&Ok", what it refuses, and how it behaves over many modal showings.
+// stores on "&OK", what it refuses, and how it behaves over many modal showings.
 #include "gui/windows/einstellungen.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST_F(EinstellTest, WindowHasItsCaptionFixedSizeAndControls) {
       {f.Edit3, {16, 16, 41, 21}, ""},
       {f.SpeedBox, {224, 144, 265, 73}, "Cursorgeschwindigkeit"},
       {f.TrackBar1, {8, 16, 249, 25}, ""},
-      {f.OkButton, {96, 240, 65, 33}, "&Ok"},
+      {f.OkButton, {96, 240, 65, 33}, "&OK"},
       {f.EscButton, {312, 240, 65, 33}, "&Abbruch"},
   };
   for (const auto& k : kontrollen) {
@@ -436,7 +436,7 @@ TEST_F(EinstellTest, EscDoesNotCloseTheWindow) {
   EXPECT_EQ(Einst.Spieler1, "Anna");
 }
 
-// Enter presses "&Ok" from every control except "&Abbruch" (a focused button is
+// Enter presses "&OK" from every control except "&Abbruch" (a focused button is
 // the one Enter presses).
 TEST_F(EinstellTest, EnterPressesOk) {
   for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {

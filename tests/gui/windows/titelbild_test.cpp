@@ -32,7 +32,7 @@ namespace {
 
 const QString kKuerzfrage =
     QStringLiteral("Sollen die Ergebnisse gekürzt werden?\rDie Aufgaben werden dadurch schwerer!");
-const QString kPizzaText = QStringLiteral("Wieviel Pizza wurde schon gegessen?");
+const QString kPizzaText = QStringLiteral("Wie viel Pizza wurde schon gegessen?");
 
 // What the game window looked like when it was shown modally.
 struct Spielstart {
@@ -229,7 +229,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "  &ungleichnamige Brüche Minus_ungleichnamig",
       "  - N3",
       "  ge&mischte Zahlen Minus_gemischteZ",
-      "  gemischte &Aufgabem gemischteAufgabem1",
+      "  gemischte &Aufgaben gemischteAufgabem1",
       "M&al Mal1",
       "  B&ruch mal natürliche Zahl BruchMalZahl",
       "  &natürliche Zahl mal Bruch ZahlMalBruch",
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     Menue, Eintraege,
     ::testing::Values(
         Eintrag{"TortenundTafeln", 120, "Torten und Tafeln", false},
-        Eintrag{"Pizza", 123, "Wieviel Pizza wurde schon gegessen?", false},
+        Eintrag{"Pizza", 123, "Wie viel Pizza wurde schon gegessen?", false},
         Eintrag{"Anteilebestimmen", 122, "Anteile bestimmen", false},
         Eintrag{"Bruchteilebestimmen", 121, "Bruchteile bestimmen", false},
         Eintrag{"gemischteZahlBruch", 110, "gemischte Zahlen in Brüche umwandeln", false},
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         Eintrag{"Erweitern", 131, "Erweitern", false}, Eintrag{"Kuerzen", 132, "Kürzen", false},
         Eintrag{"Plus_gleichnamig", 101, "gleichnamige Brüche addieren", true},
         Eintrag{"Plus_ungleichnamige", 102, "ungleichnamige Brüche addieren", true},
-        Eintrag{"Plus_gemischteZ", 103, "gemischt Zahlen addieren", true},
+        Eintrag{"Plus_gemischteZ", 103, "gemischte Zahlen addieren", true},
         Eintrag{"Plus_gemischteAufgaben", 104, "gemischte Additionsaufgaben", true},
         Eintrag{"Minus_gleichnami", 201, "gleichnamige Brüche subtrahieren", true},
         Eintrag{"Minus_ungleichnamig", 202, "ungleichnamige Brüche subtrahieren", true},
@@ -405,11 +405,13 @@ TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
   EXPECT_EQ(info.section('\r', 0, 0), "Telvarin     Version " TELVARIN_VERSION);
 
   const QString& tipps = dialoge.gezeigt[1].text;
-  EXPECT_EQ(tipps.size(), 882);
-  EXPECT_TRUE(tipps.startsWith("Wie du mit diesem Lernprogrammen üben kannst!\r\r\rÜbe möglichst"));
-  EXPECT_TRUE(tipps.contains("übe reglmäßig - am besten täglich!\r\r"));
+  EXPECT_EQ(tipps.size(), 883);
+  EXPECT_TRUE(tipps.startsWith("Wie du mit diesem Lernprogramm üben kannst!\r\r\rÜbe möglichst"));
+  EXPECT_TRUE(tipps.contains("übe regelmäßig - am besten täglich!\r\r"));
   EXPECT_TRUE(tipps.contains("Leistungen \rverbessern. Üben lohnt sich!"));
-  EXPECT_TRUE(tipps.contains("Du kannst immernoch deine Geschwindigkeit und Sicherheit steigern."));
+  EXPECT_TRUE(tipps.contains(
+      "Übe auch Aufgaben, die du schon kannst! Du kannst immer noch deine Geschwindigkeit und "
+      "Sicherheit steigern."));
   EXPECT_TRUE(tipps.endsWith("als einmal pro Woche zwei Stunden!\r"));
   EXPECT_EQ(tipps.count('\r'), 26);
 }
@@ -425,7 +427,7 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
   const QStringList kopf = {"Telvarin     Version 1.2.3", "", "", "", ""};
   const QStringList kontaktZeilen = {
       "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
-      "diesem Programm bitte per e-Mail an:", "       lehrer@schule.example", ""};
+      "diesem Programm bitte per E-Mail an:", "       lehrer@schule.example", ""};
   const QStringList gruss = {"", "Viel Spaß beim Üben!"};
   struct Fall {
     const char* name;
@@ -442,7 +444,7 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
            "",
            "",
            "Fehlermeldungen, Anregungen, Bemerkungen und Kommentare zu",
-           "diesem Programm bitte per e-Mail an:",
+           "diesem Programm bitte per E-Mail an:",
            "       lehrer@schule.example",
            "",
            "Weitere Lernprogramme zum Download unter",
