@@ -49,3 +49,25 @@ void ZeichneButton(const MyButton& B, PaintBox& box) {
   c.Ellipse(x + 3, y + 3, x + w - 2, y + h - 2);
   if (B.Zustand >= 4) antwortZeichnen(B, box, B.Farbe);
 }
+
+namespace {
+
+// The four strips of the focus frame, in one colour.
+void fokusStreifen(const MyButton& B, Canvas& c, TColor farbe) {
+  c.Brush = {farbe, PinselArt::Solid};
+  const int x1 = B.X + 2, y1 = B.Y + 2, x2 = B.X + B.Breite, y2 = B.Y + B.Hoehe;
+  const int d = kFokusBreite;
+  c.FillRect(x1, y1, x2, y1 + d);
+  c.FillRect(x1, y2 - d, x2, y2);
+  c.FillRect(x1, y1, x1 + d, y2);
+  c.FillRect(x2 - d, y1, x2, y2);
+}
+
+}  // namespace
+
+void ZeichneFokus(const MyButton& B, PaintBox& box) { fokusStreifen(B, box.canvas(), kFokusFarbe); }
+
+void FokusEntfernen(const MyButton& B, PaintBox& box) {
+  fokusStreifen(B, box.canvas(), box.flaeche().Hintergrund());
+  ZeichneButton(B, box);
+}

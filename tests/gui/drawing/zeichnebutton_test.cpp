@@ -8,6 +8,7 @@
 
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
+#include "tests/support/kontrast.h"
 #include "tests/support/pixel.h"
 #include "tests/support/satzmasse.h"
 
@@ -111,6 +112,70 @@ TEST_F(ZelleTest, ZustandDecidesBetweenAnswerDiscAndAnswerOnDisc) {
     EXPECT_EQ(px(X + 2, yb), rgb(clSilver)) << "left of the disc";
     EXPECT_EQ(px(X + W - 2, yb), rgb(clSilver)) << "right of the disc";
     EXPECT_EQ(px(X + 8, Y + 8), rgb(clSilver)) << "corner outside the disc";
+  }
+}
+
+// The keyboard's focus frame on every kind of cell: open, taken by either
+// player, the red solution with its answer. It covers a band three pixels wide
+// just inside the 3D frame, and every colour beside it, on both sides, differs
+// from it by a contrast of at least 3:1. The cells lie on button face, as on
+// the board.
+TEST_F(ZelleTest, FocusFrameIsClearlyVisibleOnEveryKindOfCell) {
+  PaintBox brett(nullptr, clBtnFace);
+  brett.resize(130, 100);
+  struct Fall {
+    const char* name;
+    std::int32_t zustand;
+    bool frei;
+    TColor farbe;
+  } const faelle[] = {{"open", 1, true, clYellow},
+                      {"yellow disc", 2, false, clYellow},
+                      {"green disc", 2, false, clLime},
+                      {"red solution", 4, false, clRed}};
+  const QRgb rahmen = rgb(kFokusFarbe);
+  const auto bild = [&](int x, int y) { return LogischesPixel(brett.flaeche().Bild(), x, y); };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    brett.flaeche().Loeschen();
+    const MyButton B = zelle(f.zustand, f.frei, f.farbe);
+    ZeichneButton(B, brett);
+    ZeichneFokus(B, brett);
+    double kleinster = 100;
+    // Along each side: the band, and the pixels just outside and inside it.
+    for (int t = 2; t < W - 1; ++t) {
+      const struct {
+        int x, y, dx, dy;  ///< first band pixel, and the step into the cell
+      } seiten[] = {{X + 2, Y + t, 1, 0}, {X + W - 1, Y + t, -1, 0},
+                    {X + t, Y + 2, 0, 1}, {X + t, Y + H - 1, 0, -1}};
+      for (const auto& s : seiten) {
+        for (int i = 0; i < kFokusBreite; ++i) {
+          ASSERT_EQ(bild(s.x + i * s.dx, s.y + i * s.dy), rahmen) << s.x << "," << s.y;
+        }
+        // Beside the corners, the next pixel inside is the frame's other side.
+        if (t < 2 + kFokusBreite || t >= W - 1 - kFokusBreite) continue;
+        const QRgb aussen = bild(s.x - s.dx, s.y - s.dy);
+        const QRgb innen = bild(s.x + kFokusBreite * s.dx, s.y + kFokusBreite * s.dy);
+        kleinster = std::min({kleinster, Kontrast(rahmen, aussen), Kontrast(rahmen, innen)});
+      }
+    }
+    EXPECT_GE(kleinster, 3.0);
+    RecordProperty(std::string("kontrast_") + f.name, std::to_string(kleinster));
+  }
+}
+
+// Taking the frame away leaves the cell exactly as it was drawn without it.
+TEST_F(ZelleTest, FocusFrameLeavesNoTrace) {
+  PaintBox brett(nullptr, clBtnFace);
+  brett.resize(130, 100);
+  for (const auto& [zustand, frei] : {std::pair{1, true}, std::pair{2, false}, std::pair{4, false}}) {
+    const MyButton B = zelle(zustand, frei, clLime);
+    brett.flaeche().Loeschen();
+    ZeichneButton(B, brett);
+    const QImage ohne = brett.flaeche().Bild();
+    ZeichneFokus(B, brett);
+    ASSERT_NE(brett.flaeche().Bild(), ohne);
+    FokusEntfernen(B, brett);
+    EXPECT_EQ(brett.flaeche().Bild(), ohne) << "Zustand " << zustand;
   }
 }
 
