@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr int kUhrRadius = 30;
-/// The clock's centre lies 120 pixels above the window's outer bottom edge.
-constexpr int kUhrAbstandUnten = 120;
+// The outline of the name on turn.
+constexpr TColor kNamenUmriss = clBlack;
 
 void UhrFlaeche(Canvas& c, TColor farbe) {
   c.Brush = {farbe, PinselArt::Solid};
@@ -20,6 +19,10 @@ void UhrFlaeche(Canvas& c, TColor farbe) {
 
 void NamenZeichnen(Canvas& c, int W, const std::string& spieler1, const std::string& spieler2,
                    bool spieler1AmZug) {
+  // The band anew: the outline of the last name on turn reaches beyond the
+  // places of the engraved layers.
+  c.Brush = {clBtnFace, PinselArt::Solid};
+  c.FillRect(0, 0, W, kNamenBand);
   c.Brush.Style = PinselArt::Clear;
   c.Font.Name = "MS Sans Serif";
   c.Font.Punkte(14);
@@ -39,13 +42,18 @@ void NamenZeichnen(Canvas& c, int W, const std::string& spieler1, const std::str
     c.TextOut(x1 + s.dx, s.dy, spieler1);
     c.TextOut(x2 + s.dx, s.dy, spieler2);
   }
-  if (spieler1AmZug) {
-    c.Font.Color = clYellow;
-    c.TextOut(x1, 11, spieler1);
-  } else {
-    c.Font.Color = clLime;
-    c.TextOut(x2, 11, spieler2);
+  const int x = spieler1AmZug ? x1 : x2;
+  const std::string& name = spieler1AmZug ? spieler1 : spieler2;
+  c.Font.Color = clWhite;
+  c.TextOut(x + 2, 13, name);
+  c.Font.Color = kNamenUmriss;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx != 0 || dy != 0) c.TextOut(x + dx, 11 + dy, name);
+    }
   }
+  c.Font.Color = spieler1AmZug ? clYellow : clLime;
+  c.TextOut(x, 11, name);
 }
 
 void UhrZeichnen(Canvas& c, int W, int H) {

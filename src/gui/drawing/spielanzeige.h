@@ -7,8 +7,16 @@
 
 class Canvas;
 
+/// The clock: radius, and its centre's height above the window's outer bottom edge.
+constexpr int kUhrRadius = 30;
+constexpr int kUhrAbstandUnten = 120;
+/// The band of the names: the rows above the boards.
+constexpr int kNamenBand = 45;
+
 /// Both names engraved over their boards, the one on turn once more on top in
-/// its disc colour (yellow left, green right).
+/// its disc colour (yellow left, green right), with a dark outline all round
+/// and a light edge below right, so that it stays readable on button face.
+/// The band is drawn anew.
 void NamenZeichnen(Canvas& c, int W, const std::string& spieler1, const std::string& spieler2,
                    bool spieler1AmZug);
 

@@ -2,9 +2,16 @@
 
 #include <QMouseEvent>
 
+#include "gui/platform/zugang.h"
+
 PaintBox::PaintBox(QWidget* parent, TColor hintergrund, Grund grund)
     : QWidget(parent), flaeche_(*this, hintergrund, grund) {
   setAttribute(Qt::WA_OpaquePaintEvent, grund == Grund::Deckend);
+  ZugangEinrichten();
+}
+
+PaintBox::~PaintBox() {
+  for (const auto& [wo, id] : zugangsIds_) QAccessible::deleteAccessibleInterface(id);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) { flaeche_.Zeigen(event); }

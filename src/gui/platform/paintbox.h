@@ -1,9 +1,13 @@
 #pragma once
 // A paint box: a plain area of a window that the game draws into through its
 // canvas. The drawing is retained; mouse presses are handed to OnMouseDown.
+// What it shows can be told to screen readers (see zugang.h).
+#include <QAccessible>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "gui/platform/canvas.h"
 #include "gui/platform/flaeche.h"
@@ -17,11 +21,14 @@ struct Schriftmasse {
   friend bool operator==(const Schriftmasse&, const Schriftmasse&) = default;
 };
 
+class ZugangsQuelle;
+
 class PaintBox : public QWidget {
  public:
   /// hintergrund: the box's background colour; Grund::Durchsichtig lets the
   /// window's own drawing show where the box drew nothing.
   explicit PaintBox(QWidget* parent, TColor hintergrund = clBtnFace, Grund grund = Grund::Deckend);
+  ~PaintBox() override;
 
   Canvas& canvas() { return flaeche_.canvas(); }
   Flaeche& flaeche() { return flaeche_; }
@@ -34,6 +41,12 @@ class PaintBox : public QWidget {
   /// A mouse press: button, x and y in paint-box coordinates.
   std::function<void(Qt::MouseButton, int, int)> OnMouseDown;
 
+  /// For screen readers: the role of the box, and the drawn elements in it (not owned).
+  QAccessible::Role Zugangsrolle() const { return zugangsrolle_; }
+  void SetzeZugangsrolle(QAccessible::Role rolle) { zugangsrolle_ = rolle; }
+  ZugangsQuelle* Zugang() const { return zugang_; }
+  void SetzeZugang(ZugangsQuelle* quelle) { zugang_ = quelle; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +54,11 @@ class PaintBox : public QWidget {
 
  private:
   Flaeche flaeche_;
+  QAccessible::Role zugangsrolle_ = QAccessible::Graphic;
+  ZugangsQuelle* zugang_ = nullptr;
+  /// The interfaces of groups and elements handed out so far, by (group, element).
+  std::map<std::pair<int, int>, QAccessible::Id> zugangsIds_;
+  friend QAccessibleInterface* ZugangsElement(PaintBox& box, int g, int i);
 };
 
 /// A window (Basis: QWidget, QDialog, QMainWindow ...) whose own client area

@@ -6,12 +6,16 @@
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
 #include "core/exercises/generator.h"
+#include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 #include "core/exercises/zufall.h"
+#include "core/fractions/gesprochen.h"
 #include "core/game/protokoll.h"
 #include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
@@ -22,6 +26,7 @@
 #include "gui/platform/gleiten.h"
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
+#include "gui/platform/zugang.h"
 
 namespace {
 
@@ -75,6 +80,19 @@ TBingoForm::TBingoForm(QWidget* parent)
     knopf->setAutoDefault(false);
     knopf->setFocusPolicy(Qt::TabFocus);
   }
+  // The boards take the keyboard: a game is played from the board by keys
+  // (PaintBox1KeyDown); Tab reaches the buttons from there.
+  PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  PaintBox1->installEventFilter(this);
+  setTabOrder(PaintBox1, PassButton);
+  setTabOrder(PassButton, HilfeButton);
+  setTabOrder(HilfeButton, EndeButton);
+  PaintBox1->setAccessibleName(QStringLiteral("Spielbretter"));
+  PaintBox1->SetzeZugangsrolle(QAccessible::Grouping);
+  PaintBox1->SetzeZugang(this);
+  PaintBox2->SetzeZugangsrolle(QAccessible::StaticText);
+  Ansage = new Zugangsfeld(this, QAccessible::StatusBar);
+  UhrText = new Zugangsfeld(this, QAccessible::StaticText, [this] { return UhrAnsage(); });
 
   QObject::connect(EndeButton, &QPushButton::clicked, this, [this] { EndeButtonClick(); });
   QObject::connect(PassButton, &QPushButton::clicked, this, [this] { PassButtonClick(); });
@@ -91,7 +109,7 @@ TBingoForm::TBingoForm(QWidget* parent)
   // is not woken ten times a second.
 }
 
-TBingoForm::~TBingoForm() = default;
+TBingoForm::~TBingoForm() { PaintBox1->SetzeZugang(nullptr); }
 
 int TBingoForm::AussenBreite() const { return AussenGroesse(size()).width(); }
 int TBingoForm::AussenHoehe() const { return AussenGroesse(size()).height(); }
@@ -107,8 +125,13 @@ void TBingoForm::Init() {
   // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
   Zufallsgenerator().SeedAusUhrOderUmgebung();
   ablauf_.Init(Z, automatik, messer);
+  // The frame starts on the centre of each board; the boards are drawn anew.
+  fokusFeld_[0] = fokusFeld_[1] = Feld{3, 3};
+  fokusGezeichnet_.reset();
   PassButton->setText(QStringLiteral("Ich &passe"));
   HilfeButton->setEnabled(true);
+  // A game is played from the board: it has the keyboard (shown once a person is on turn).
+  PaintBox1->setFocus(Qt::OtherFocusReason);
 
   PaintBox1->setGeometry(16, 45, 10 * Z + 60, 5 * Z + 1);
   const int W = PaintBox1->width() + 26;
@@ -126,6 +149,11 @@ void TBingoForm::Init() {
   const int H =
       PaintBox1->height() + PaintBox2->height() + (IstBildart(Einst.Aufgabenart) ? 93 : 85);
   setFixedSize(ClientGroesse(QSize(W, H)));
+  // Over the names and over the clock's disc (centre W/2, H-120, in outer coordinates).
+  Ansage->setGeometry(0, 0, width(), PaintBox1->y());
+  const QPoint uhr = QPoint(W / 2, H - kUhrAbstandUnten) - ClientVersatz();
+  UhrText->setGeometry(uhr.x() - kUhrRadius, uhr.y() - kUhrRadius, 2 * kUhrRadius,
+                       2 * kUhrRadius);
   // The buttons keep their bottom edge above the bottom of the client area.
   for (QPushButton* knopf : {PassButton, EndeButton, HilfeButton}) {
     knopf->move(knopf->x(), height() - kKnopfAbstandUnten - knopf->height());
@@ -159,11 +187,13 @@ void TBingoForm::NeueAufgabe() {
   if (IstBildart(Einst.Aufgabenart) && !Spiel.BildErzeugt) PaintBox2->flaeche().Loeschen();
   Spiel.BildErzeugt = false;
   AufgabeZeigen();
+  Ansagen(AmZugText());
   if (zug->computer) {
     ComputerZugStarten();
   } else {
     Spiel.AufgabeGezeigt = true;
   }
+  FokusZeigen();
 }
 
 void TBingoForm::ComputerZugStarten() {
@@ -203,7 +233,7 @@ void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl) {
 
 void TBingoForm::ComputerZugEnde(std::optional<Feld> wahl) {
   ablauf_.ComputerEndet(wahl);
-  if (wahl) ZeichneButton(ablauf_.Zelle(*wahl), *PaintBox1);
+  if (wahl) ZelleZeichnen(ablauf_.Zelle(*wahl));
   // "&Ende" or the close box during the move: carried out now, unless the
   // move won the game, whose message comes first.
   if (endeAngefordert_ && !ablauf_.Gewonnen()) {
@@ -224,23 +254,30 @@ void TBingoForm::ZugBeenden() {
     return;
   }
   ablauf_.ZugWechseln();
+  FokusZeigen();
   NeueAufgabe();
 }
 
 void TBingoForm::SpielMeldung(const QString& text, const std::function<Antwort()>& zeigen) {
   Timer1->stop();
   ablauf_.MeldungAuf(text.toStdString());
+  FokusZeigen();
+  Ansagen(Zeilenumbrueche(text));
   BisOk(zeigen);
   ablauf_.MeldungZu();
+  FokusZeigen();
 }
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
   if (!EingabeMoeglich()) return;
-  const Druck druck = ablauf_.Druecken(x, y);
+  DruckAuswerten(ablauf_.Druecken(x, y));
+}
+
+void TBingoForm::DruckAuswerten(const Druck& druck) {
   switch (druck.art) {
     case Druck::Art::Ignoriert:
     case Druck::Art::Daneben: return;
-    case Druck::Art::Richtig: ZeichneButton(ablauf_.Zelle(druck.feld), *PaintBox1); break;
+    case Druck::Art::Richtig: ZelleZeichnen(ablauf_.Zelle(druck.feld)); break;
     case Druck::Art::Falsch: {
       const QString text = QStringLiteral("Schade! Das war leider falsch!");
       const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
@@ -273,7 +310,7 @@ void TBingoForm::PassButtonClick() {
     const std::int32_t zustand = zelle.Zustand;
     zelle.Farbe = clRed;
     zelle.Zustand = 4;
-    ZeichneButton(zelle, *PaintBox1);
+    ZelleZeichnen(zelle);
     const TBrett& andere = Spiel.Spieler1AmZug ? Spiel.Brett2 : Spiel.Brett1;
     const QPoint pos =
         AussenLinksOben() + PaintBox1->pos() + QPoint(andere(1, 1).X, andere(1, 1).Y);
@@ -282,7 +319,7 @@ void TBingoForm::PassButtonClick() {
         text, [&] { return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos); });
     zelle.Frei = true;
     zelle.Farbe = clBtnFace;
-    ZeichneButton(zelle, *PaintBox1);
+    ZelleZeichnen(zelle);
     zelle.Farbe = farbe;
     zelle.Zustand = zustand;
   }
@@ -311,6 +348,7 @@ void TBingoForm::SpielEnde() {
   // of the window that arrives before the message returns.
   SpielMeldung(text, [&] { return Dialogdienst().Nachricht(this, text, titel, symbol); });
   ablauf_.SpielBeenden();
+  FokusZeigen();
   PassButton->setText(QStringLiteral("&Nochmal"));
   // Over is over: no clock, and no help that would promise a new task.
   UhrLoeschen(canvas(), AussenBreite(), AussenHoehe());
@@ -323,6 +361,7 @@ void TBingoForm::HilfeButtonClick() {
   ablauf_.Protokollieren("hilfe-auf");
   // Until the new task comes, nothing else starts a turn or judges a press.
   hilfeOffen_ = true;
+  FokusZeigen();
   if (hilfefenster_) hilfefenster_->exec();
   Dialogdienst().Meldung(QStringLiteral("Es kommt eine neue Aufgabe!"));
   hilfeOffen_ = false;
@@ -383,6 +422,7 @@ void TBingoForm::keyPressEvent(QKeyEvent* event) {
 
 void TBingoForm::BretterZeichnen() {
   PaintBox1->flaeche().Loeschen();
+  fokusGezeichnet_.reset();
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       ZeichneButton(Spiel.Brett1(k, l), *PaintBox1);
@@ -393,8 +433,13 @@ void TBingoForm::BretterZeichnen() {
 
 void TBingoForm::AufgabeZeigen() {
   if (IstBildart(Einst.Aufgabenart)) {
+    const QString bild = QString::fromStdString(BildBeschreibung(Spiel.AktBild));
+    PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") + bild);
+    PaintBox2->setAccessibleDescription(bild);
     BildZeichnen(Spiel.AktBild, *PaintBox2);
   } else {
+    PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") +
+                                 QString::fromStdString(AufgabeGesprochen(Spiel.AktAufgabe)));
     AufgabeZeichnen(Spiel.AktAufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja,
                     MitErgebnis::Nein);
   }
@@ -406,6 +451,7 @@ void TBingoForm::FormPaint() {
   // After the end no clock runs, so none is drawn.
   if (Einst.Bedenkzeit > 0 && !Spiel.SpielAus) UhrStarten();
   if (Spiel.AufgabeGezeigt) AufgabeZeigen();
+  FokusZeigen();
 }
 
 void TBingoForm::FensterNeuZeichnen() {
@@ -439,5 +485,172 @@ void TBingoForm::Timer1Timer() {
   }
   UhrWischen(canvas(), AussenBreite(), AussenHoehe(), ablauf_.Verstrichen());
   // Time is up: the turn has passed, silently.
-  if (tick == Tick::Abgelaufen) NeueAufgabe();
+  if (tick == Tick::Abgelaufen) {
+    FokusZeigen();
+    NeueAufgabe();
+  }
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+TBrett& BrettNr(int brett) { return brett == 1 ? Spiel.Brett1 : Spiel.Brett2; }
+
+// Cells for screen readers are counted row by row, as they are read.
+int ElementIndex(Feld f) { return (f.l - 1) * 5 + (f.k - 1); }
+Feld ElementFeld(int i) { return {i % 5 + 1, i / 5 + 1}; }
+
+// "von Anna", "vom PC"
+QString Von(const std::string& name) {
+  return IstComputer(name) ? QStringLiteral("vom PC") : QStringLiteral("von ") + QString::fromStdString(name);
+}
+
+}  // namespace
+
+void TBingoForm::ZelleZeichnen(const MyButton& zelle) {
+  ZeichneButton(zelle, *PaintBox1);
+  for (int b : {1, 2}) {
+    for (int i = 0; i < 25; ++i) {
+      const Feld f = ElementFeld(i);
+      if (&BrettNr(b)(f.k, f.l) != &zelle) continue;
+      if (fokusGezeichnet_ == std::pair{b, f}) ZeichneFokus(zelle, *PaintBox1);
+      ZugangGeaendert(*PaintBox1, b - 1, i);
+    }
+  }
+}
+
+void TBingoForm::FokusZeigen() {
+  std::optional<std::pair<int, Feld>> soll;
+  if (EingabeMoeglich() && focusWidget() == PaintBox1) {
+    const int b = Spiel.Spieler1AmZug ? 1 : 2;
+    soll = std::pair{b, fokusFeld_[b - 1]};
+  }
+  if (soll == fokusGezeichnet_) return;
+  if (fokusGezeichnet_) {
+    const auto [b, f] = *fokusGezeichnet_;
+    FokusEntfernen(BrettNr(b)(f.k, f.l), *PaintBox1);
+  }
+  fokusGezeichnet_ = soll;
+  if (soll) {
+    const auto [b, f] = *soll;
+    ZeichneFokus(BrettNr(b)(f.k, f.l), *PaintBox1);
+    ZugangFokusMelden(*PaintBox1, b - 1, ElementIndex(f));
+  }
+}
+
+bool TBingoForm::PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods) {
+  if ((mods & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return false;
+  // The buttons' letters alone: as a click on the button, with its own rules.
+  switch (taste) {
+    case Qt::Key_P:
+      if (!Spiel.SpielAus) PassButton->click();
+      return true;
+    case Qt::Key_N:
+      if (Spiel.SpielAus) PassButton->click();  // "&Nochmal"
+      return true;
+    case Qt::Key_H:
+      if (HilfeButton->isVisible()) HilfeButton->click();
+      return true;
+    case Qt::Key_E: EndeButton->click(); return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: break;
+    default: return false;
+  }
+  // Not now (the computer moves, the game is over): ignored, as a press would be.
+  if (!EingabeMoeglich()) return true;
+  Feld& f = fokusFeld_[Spiel.Spieler1AmZug ? 0 : 1];
+  switch (taste) {
+    case Qt::Key_Left: f.k = std::max(1, f.k - 1); break;
+    case Qt::Key_Right: f.k = std::min(5, f.k + 1); break;
+    case Qt::Key_Up: f.l = std::max(1, f.l - 1); break;
+    case Qt::Key_Down: f.l = std::min(5, f.l + 1); break;
+    case Qt::Key_Home: f.k = 1; break;
+    case Qt::Key_End: f.k = 5; break;
+    default: {
+      // As a click at the cell's middle.
+      const Feld feld = f;
+      DruckAuswerten(ablauf_.Druecken(feld));
+      return true;
+    }
+  }
+  FokusZeigen();
+  return true;
+}
+
+bool TBingoForm::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == PaintBox1) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* taste = static_cast<QKeyEvent*>(event);
+      if (PaintBox1KeyDown(taste->key(), taste->modifiers())) {
+        taste->accept();
+        return true;
+      }
+    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      // After Qt has told readers of the box's focus: then of the framed cell.
+      QTimer::singleShot(0, this, [this] {
+        FokusZeigen();
+        if (fokusGezeichnet_) {
+          ZugangFokusMelden(*PaintBox1, fokusGezeichnet_->first - 1,
+                            ElementIndex(fokusGezeichnet_->second));
+        }
+      });
+    }
+  }
+  return MitFlaeche<QDialog>::eventFilter(objekt, event);
+}
+
+// ---------------------------------------------------------------- screen readers
+
+void TBingoForm::Ansagen(const QString& text) { Ansage->Ansagen(text); }
+
+QString TBingoForm::AmZugText() const {
+  const std::string& name = ablauf_.NameAmZug();
+  const QString wer = IstComputer(name) ? QStringLiteral("Der PC") : QString::fromStdString(name);
+  return wer + QStringLiteral(" ist am Zug. ") + PaintBox2->accessibleName();
+}
+
+QString TBingoForm::UhrAnsage() const {
+  if (Einst.Bedenkzeit <= 0) return QStringLiteral("Bedenkzeit: ohne Zeitlimit");
+  if (Spiel.SpielAus) return QStringLiteral("Bedenkzeit: Das Spiel ist aus");
+  const double rest = Einst.Bedenkzeit * (360.0 - ablauf_.Verstrichen()) / 360.0;
+  const long sekunden = std::max(0L, std::lround(std::ceil(rest)));
+  if (sekunden == 1) return QStringLiteral("Bedenkzeit: noch eine Sekunde");
+  return QStringLiteral("Bedenkzeit: noch %1 Sekunden").arg(sekunden);
+}
+
+int TBingoForm::Gruppen() const { return 2; }
+
+Zugangsinfo TBingoForm::Gruppe(int g) const {
+  const TBrett& brett = BrettNr(g + 1);
+  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
+  Zugangsinfo info;
+  info.name = QStringLiteral("Brett ") + Von(name);
+  if (Spiel.Spieler1AmZug == (g == 0) && !Spiel.SpielAus) info.beschreibung = QStringLiteral("am Zug");
+  const MyButton& a = brett(1, 1);
+  const MyButton& z = brett(5, 5);
+  info.rechteck = QRect(QPoint(a.X, a.Y), QPoint(z.X + z.Breite + 1, z.Y + z.Hoehe + 1));
+  return info;
+}
+
+int TBingoForm::Elemente(int /*g*/) const { return 25; }
+
+Zugangsinfo TBingoForm::Element(int g, int i) const {
+  const Feld f = ElementFeld(i);
+  const MyButton& zelle = BrettNr(g + 1)(f.k, f.l);
+  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
+  Zugangsinfo info;
+  info.name = QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") +
+              (zelle.Frei ? QStringLiteral("frei") : QStringLiteral("belegt ") + Von(name));
+  info.beschreibung = QStringLiteral("Zeile %1, Spalte %2").arg(f.l).arg(f.k);
+  info.rechteck = QRect(zelle.X, zelle.Y, zelle.Breite + 2, zelle.Hoehe + 2);
+  info.fokussiert = fokusGezeichnet_ == std::pair{g + 1, f};
+  return info;
 }

@@ -11,11 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/game/brett.h"
 #include "core/game/spielablauf.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/paintbox.h"
+#include "gui/platform/zugang.h"
 
 class QPushButton;
 class QTimer;
@@ -28,7 +30,7 @@ struct Spielmasse {
 };
 Spielmasse MasseFuerBildschirmbreite(int breite);
 
-class TBingoForm : public MitFlaeche<QDialog> {
+class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
  public:
   explicit TBingoForm(QWidget* parent = nullptr);
   ~TBingoForm() override;
@@ -41,6 +43,11 @@ class TBingoForm : public MitFlaeche<QDialog> {
   PaintBox* PaintBox2;  ///< the task or picture on show
   QPushButton* HilfeButton;
 
+  /// For screen readers: who is on turn with the task, or the message that is
+  /// up (each change is spoken), and the thinking time left.
+  Zugangsfeld* Ansage;
+  Zugangsfeld* UhrText;
+
   bool ZeitAnzeigen = false;  ///< the win message also tells the time of day
   std::int32_t Zellgroesse = 80;
 
@@ -51,6 +58,10 @@ class TBingoForm : public MitFlaeche<QDialog> {
   void NeueAufgabe();
   void SpielEnde();
   void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
+  /// A key on the board paint box: arrows, Home and End move the focus frame,
+  /// Return and Space press its cell, P (N after the end), H and E work the buttons.
+  /// Whether the key was the board's.
+  bool PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods);
   void PassButtonClick();
   void EndeButtonClick();
   void HilfeButtonClick();
@@ -74,6 +85,12 @@ class TBingoForm : public MitFlaeche<QDialog> {
   double Verstrichen() const { return ablauf_.Verstrichen(); }
   double WinkelSchritt() const { return ablauf_.WinkelSchritt(); }
 
+  /// The cell of the focus frame on a board (1 or 2): where the keyboard
+  /// left it; the centre at the start of a game.
+  Feld FokusFeld(int brett) const { return fokusFeld_[brett == 1 ? 0 : 1]; }
+  /// The board (1 or 2) and cell where the frame is drawn now, if anywhere.
+  std::optional<std::pair<int, Feld>> FokusGezeichnet() const { return fokusGezeichnet_; }
+
   /// Whether the computer is making its move right now (glide, pass press).
   bool ComputerZieht() const { return ablauf_.ComputerZieht(); }
   /// Nominal outer width and height (frame and caption included).
@@ -85,6 +102,7 @@ class TBingoForm : public MitFlaeche<QDialog> {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
   /// Whether a person's press, pass or help is taken now: the game is shown and
@@ -98,6 +116,22 @@ class TBingoForm : public MitFlaeche<QDialog> {
   /// What follows a person's press or pass, or the computer's move: the win, or
   /// the other player's turn.
   void ZugBeenden();
+  /// What a person's press on a cell of the board on turn leads to.
+  void DruckAuswerten(const Druck& druck);
+  /// Draws a cell of a board, with the focus frame if it has it.
+  void ZelleZeichnen(const MyButton& zelle);
+  /// Draws the focus frame where it belongs now (on the board on turn while a
+  /// person may press and the board has the keyboard), and only there.
+  void FokusZeigen();
+  /// Says the text to screen readers (who is on turn and the task, a message).
+  void Ansagen(const QString& text);
+  QString AmZugText() const;
+  QString UhrAnsage() const;
+  // The boards and cells for screen readers.
+  int Gruppen() const override;
+  Zugangsinfo Gruppe(int g) const override;
+  int Elemente(int g) const override;
+  Zugangsinfo Element(int g, int i) const override;
   void AufgabeZeigen();
   /// Clears window and paint boxes, then FormPaint: what a repaint of the whole window shows.
   void FensterNeuZeichnen();
@@ -115,4 +149,7 @@ class TBingoForm : public MitFlaeche<QDialog> {
   QDialog* hilfefenster_ = nullptr;
   bool hilfeOffen_ = false;       ///< the help window is up, or its closing message
   bool endeAngefordert_ = false;  ///< "&Ende" or the close box during the computer's move
+  /// View state: the focus frame's cell on each board, and where it is drawn.
+  Feld fokusFeld_[2] = {{3, 3}, {3, 3}};
+  std::optional<std::pair<int, Feld>> fokusGezeichnet_;
 };
