@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
@@ -152,8 +150,7 @@ void TBingoForm::Init() {
   // Over the names and over the clock's disc (centre W/2, H-120, in outer coordinates).
   Ansage->setGeometry(0, 0, width(), PaintBox1->y());
   const QPoint uhr = QPoint(W / 2, H - kUhrAbstandUnten) - ClientVersatz();
-  UhrText->setGeometry(uhr.x() - kUhrRadius, uhr.y() - kUhrRadius, 2 * kUhrRadius,
-                       2 * kUhrRadius);
+  UhrText->setGeometry(uhr.x() - kUhrRadius, uhr.y() - kUhrRadius, 2 * kUhrRadius, 2 * kUhrRadius);
   // The buttons keep their bottom edge above the bottom of the client area.
   for (QPushButton* knopf : {PassButton, EndeButton, HilfeButton}) {
     knopf->move(knopf->x(), height() - kKnopfAbstandUnten - knopf->height());
@@ -489,168 +486,4 @@ void TBingoForm::Timer1Timer() {
     FokusZeigen();
     NeueAufgabe();
   }
-}
-
-// ---------------------------------------------------------------- keyboard
-
-namespace {
-
-TBrett& BrettNr(int brett) { return brett == 1 ? Spiel.Brett1 : Spiel.Brett2; }
-
-// Cells for screen readers are counted row by row, as they are read.
-int ElementIndex(Feld f) { return (f.l - 1) * 5 + (f.k - 1); }
-Feld ElementFeld(int i) { return {i % 5 + 1, i / 5 + 1}; }
-
-// "von Anna", "vom PC"
-QString Von(const std::string& name) {
-  return IstComputer(name) ? QStringLiteral("vom PC") : QStringLiteral("von ") + QString::fromStdString(name);
-}
-
-}  // namespace
-
-void TBingoForm::ZelleZeichnen(const MyButton& zelle) {
-  ZeichneButton(zelle, *PaintBox1);
-  for (int b : {1, 2}) {
-    for (int i = 0; i < 25; ++i) {
-      const Feld f = ElementFeld(i);
-      if (&BrettNr(b)(f.k, f.l) != &zelle) continue;
-      if (fokusGezeichnet_ == std::pair{b, f}) ZeichneFokus(zelle, *PaintBox1);
-      ZugangGeaendert(*PaintBox1, b - 1, i);
-    }
-  }
-}
-
-void TBingoForm::FokusZeigen() {
-  std::optional<std::pair<int, Feld>> soll;
-  if (EingabeMoeglich() && focusWidget() == PaintBox1) {
-    const int b = Spiel.Spieler1AmZug ? 1 : 2;
-    soll = std::pair{b, fokusFeld_[b - 1]};
-  }
-  if (soll == fokusGezeichnet_) return;
-  if (fokusGezeichnet_) {
-    const auto [b, f] = *fokusGezeichnet_;
-    FokusEntfernen(BrettNr(b)(f.k, f.l), *PaintBox1);
-  }
-  fokusGezeichnet_ = soll;
-  if (soll) {
-    const auto [b, f] = *soll;
-    ZeichneFokus(BrettNr(b)(f.k, f.l), *PaintBox1);
-    ZugangFokusMelden(*PaintBox1, b - 1, ElementIndex(f));
-  }
-}
-
-bool TBingoForm::PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods) {
-  if ((mods & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return false;
-  // The buttons' letters alone: as a click on the button, with its own rules.
-  switch (taste) {
-    case Qt::Key_P:
-      if (!Spiel.SpielAus) PassButton->click();
-      return true;
-    case Qt::Key_N:
-      if (Spiel.SpielAus) PassButton->click();  // "&Nochmal"
-      return true;
-    case Qt::Key_H:
-      if (HilfeButton->isVisible()) HilfeButton->click();
-      return true;
-    case Qt::Key_E: EndeButton->click(); return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: break;
-    default: return false;
-  }
-  // Not now (the computer moves, the game is over): ignored, as a press would be.
-  if (!EingabeMoeglich()) return true;
-  Feld& f = fokusFeld_[Spiel.Spieler1AmZug ? 0 : 1];
-  switch (taste) {
-    case Qt::Key_Left: f.k = std::max(1, f.k - 1); break;
-    case Qt::Key_Right: f.k = std::min(5, f.k + 1); break;
-    case Qt::Key_Up: f.l = std::max(1, f.l - 1); break;
-    case Qt::Key_Down: f.l = std::min(5, f.l + 1); break;
-    case Qt::Key_Home: f.k = 1; break;
-    case Qt::Key_End: f.k = 5; break;
-    default: {
-      // As a click at the cell's middle.
-      const Feld feld = f;
-      DruckAuswerten(ablauf_.Druecken(feld));
-      return true;
-    }
-  }
-  FokusZeigen();
-  return true;
-}
-
-bool TBingoForm::eventFilter(QObject* objekt, QEvent* event) {
-  if (objekt == PaintBox1) {
-    if (event->type() == QEvent::KeyPress) {
-      auto* taste = static_cast<QKeyEvent*>(event);
-      if (PaintBox1KeyDown(taste->key(), taste->modifiers())) {
-        taste->accept();
-        return true;
-      }
-    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-      // After Qt has told readers of the box's focus: then of the framed cell.
-      QTimer::singleShot(0, this, [this] {
-        FokusZeigen();
-        if (fokusGezeichnet_) {
-          ZugangFokusMelden(*PaintBox1, fokusGezeichnet_->first - 1,
-                            ElementIndex(fokusGezeichnet_->second));
-        }
-      });
-    }
-  }
-  return MitFlaeche<QDialog>::eventFilter(objekt, event);
-}
-
-// ---------------------------------------------------------------- screen readers
-
-void TBingoForm::Ansagen(const QString& text) { Ansage->Ansagen(text); }
-
-QString TBingoForm::AmZugText() const {
-  const std::string& name = ablauf_.NameAmZug();
-  const QString wer = IstComputer(name) ? QStringLiteral("Der PC") : QString::fromStdString(name);
-  return wer + QStringLiteral(" ist am Zug. ") + PaintBox2->accessibleName();
-}
-
-QString TBingoForm::UhrAnsage() const {
-  if (Einst.Bedenkzeit <= 0) return QStringLiteral("Bedenkzeit: ohne Zeitlimit");
-  if (Spiel.SpielAus) return QStringLiteral("Bedenkzeit: Das Spiel ist aus");
-  const double rest = Einst.Bedenkzeit * (360.0 - ablauf_.Verstrichen()) / 360.0;
-  const long sekunden = std::max(0L, std::lround(std::ceil(rest)));
-  if (sekunden == 1) return QStringLiteral("Bedenkzeit: noch eine Sekunde");
-  return QStringLiteral("Bedenkzeit: noch %1 Sekunden").arg(sekunden);
-}
-
-int TBingoForm::Gruppen() const { return 2; }
-
-Zugangsinfo TBingoForm::Gruppe(int g) const {
-  const TBrett& brett = BrettNr(g + 1);
-  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
-  Zugangsinfo info;
-  info.name = QStringLiteral("Brett ") + Von(name);
-  if (Spiel.Spieler1AmZug == (g == 0) && !Spiel.SpielAus) info.beschreibung = QStringLiteral("am Zug");
-  const MyButton& a = brett(1, 1);
-  const MyButton& z = brett(5, 5);
-  info.rechteck = QRect(QPoint(a.X, a.Y), QPoint(z.X + z.Breite + 1, z.Y + z.Hoehe + 1));
-  return info;
-}
-
-int TBingoForm::Elemente(int /*g*/) const { return 25; }
-
-Zugangsinfo TBingoForm::Element(int g, int i) const {
-  const Feld f = ElementFeld(i);
-  const MyButton& zelle = BrettNr(g + 1)(f.k, f.l);
-  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
-  Zugangsinfo info;
-  info.name = QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") +
-              (zelle.Frei ? QStringLiteral("frei") : QStringLiteral("belegt ") + Von(name));
-  info.beschreibung = QStringLiteral("Zeile %1, Spalte %2").arg(f.l).arg(f.k);
-  info.rechteck = QRect(zelle.X, zelle.Y, zelle.Breite + 2, zelle.Hoehe + 2);
-  info.fokussiert = fokusGezeichnet_ == std::pair{g + 1, f};
-  return info;
 }

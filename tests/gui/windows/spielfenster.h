@@ -1,0 +1,122 @@
+#pragma once
+// The fixture of the game window's tests under the offscreen platform: a
+// seeded game between two names, shown, with doubles for dialogs, ticks and
+// the pointer, and what the tests do to it (clicks, keys, waiting for the
+// computer's move) and read from it.
+#include "gui/windows/bingospiel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/exercises/gesprochen.h"
+#include "core/exercises/zufall.h"
+#include "core/fractions/gesprochen.h"
+#include "core/game/spielwerte.h"
+#include "gui/drawing/bruchsatz.h"
+#include "gui/drawing/zeichnebutton.h"
+#include "gui/platform/bildschirm.h"
+#include "gui/platform/palette.h"
+#include "gui/windows/hilfe.h"
+#include "tests/support/doubles.h"
+#include "tests/support/kontrast.h"
+#include "tests/support/pixel.h"
+
+class Spielfenster : public ::testing::Test {
+ protected:
+  Spielfenster() {
+    ::setenv("TELVARIN_SEED", "4711", 1);
+    SetzeBildschirmGroesse(QSize(1280, 1024));
+    SetzeErstesArgument("");
+    Einst = Spieleinstellungen{};
+    Spiel = Spielzustand{};
+  }
+  ~Spielfenster() override {
+    SetzeBildschirmGroesse(std::nullopt);
+    SetzeErstesArgument("");
+    ::unsetenv("TELVARIN_SEED");
+  }
+
+  enum class ErsteAufgabe { Nein, Ja };
+  // A game of kind art between the two names, shown, and (by default) with its first task.
+  std::unique_ptr<TBingoForm> spiel(std::int32_t art, std::string s1, std::string s2,
+                                    ErsteAufgabe erste = ErsteAufgabe::Ja) {
+    Einst.Aufgabenart = art;
+    Einst.Spieler1 = std::move(s1);
+    Einst.Spieler2 = std::move(s2);
+    auto f = std::make_unique<TBingoForm>();
+    f->Init();
+    f->show();
+    if (erste == ErsteAufgabe::Ja) {
+      f->FormActivate();
+      ZugAbwarten(*f);
+    }
+    return f;
+  }
+
+  // The computer moves from the event loop: serves it until the moves are done.
+  static void ZugAbwarten(TBingoForm& f) {
+    for (int i = 0; i < 1000000 && f.ComputerZieht(); ++i) QCoreApplication::processEvents();
+  }
+
+  // Clicks the middle of a cell of the board paint box.
+  static void klick(TBingoForm& f, const MyButton& zelle) {
+    QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
+                      QPoint(zelle.X + zelle.Breite / 2, zelle.Y + zelle.Hoehe / 2));
+  }
+
+  // A key on the board paint box.
+  static void taste(TBingoForm& f, Qt::Key k, int mal = 1) {
+    for (int i = 0; i < mal; ++i) QTest::keyClick(f.PaintBox1, k);
+  }
+  // The focus frame to a cell of the board on turn by keys: to the top-left
+  // corner, then down and right.
+  static void hin(TBingoForm& f, Feld ziel) {
+    taste(f, Qt::Key_Home);
+    taste(f, Qt::Key_Up, 5);
+    taste(f, Qt::Key_Down, ziel.l - 1);
+    taste(f, Qt::Key_Right, ziel.k - 1);
+  }
+  // Where a cell lies on its board.
+  static Feld feldVon(const TBrett& brett, const MyButton& z) {
+    const auto i = static_cast<int>(&z - brett.Zellen.data());
+    return {i / 5 + 1, i % 5 + 1};
+  }
+  // Whether the focus frame shows on a cell (a pixel of its left strip).
+  static bool rahmen(TBingoForm& f, const MyButton& z) {
+    return LogischesPixel(f.PaintBox1->flaeche().Bild(), z.X + 3, z.Y + z.Hoehe / 2) ==
+           QFarbe(kFokusFarbe).rgb();
+  }
+
+  // An open cell of the board whose answer fits (or does not fit) the answer on show.
+  static MyButton* zelle(TBrett& brett, bool passend) {
+    for (MyButton& z : brett.Zellen) {
+      const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
+      if (z.Frei && (v == '=' || v == '~') == passend) return &z;
+    }
+    return nullptr;
+  }
+
+  DialogDouble dialoge;
+  TaktDouble takt;
+  ZeigerDouble zeiger;
+};
+
+// Pixels of a colour on a retained image.
+inline int Punkte(const QImage& bild, TColor farbe) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x)
+      n += (bild.pixel(x, y) | 0xFF000000u) == QFarbe(farbe).rgb();
+  }
+  return n;
+}
