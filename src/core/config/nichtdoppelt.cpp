@@ -27,12 +27,24 @@ std::optional<std::string> sichererOrdner(const std::string& ordner, bool anlege
   return ordner;
 }
 
+// Only an absolute folder counts: a relative one would depend on the working
+// directory, so two starts could miss each other's lock, and the lock folder
+// would land among the pupil's files.
+std::optional<std::string> absolut(const char* ordner) {
+  if (ordner == nullptr || ordner[0] != '/') return std::nullopt;
+  return std::string(ordner);
+}
+
 std::optional<std::string> laufzeitOrdner() {
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
-    if (auto o = sichererOrdner(xdg, false)) return o;
+  if (const auto xdg = absolut(std::getenv("XDG_RUNTIME_DIR"))) {
+    if (auto o = sichererOrdner(*xdg, false)) return o;
   }
-  const std::string tmp = std::filesystem::temp_directory_path().string();
-  return sichererOrdner(tmp + "/telvarin-" + std::to_string(::geteuid()), true);
+  // TMPDIR (or its kin) naming no folder is an error here, not an exception.
+  std::error_code fehler;
+  const std::string tmp = std::filesystem::temp_directory_path(fehler).string();
+  const auto temp = absolut(tmp.c_str());
+  if (fehler || !temp) return std::nullopt;
+  return sichererOrdner(*temp + "/telvarin-" + std::to_string(::geteuid()), true);
 }
 
 }  // namespace

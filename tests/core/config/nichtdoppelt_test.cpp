@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/umgebung.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,6 +89,61 @@ TEST_F(InstanzSperreTest, ASymbolicLinkInPlaceOfTheLockFileIsNotFollowed) {
   InstanzSperre s;
   EXPECT_EQ(s.Nehmen(programm, ordner.string()), Sperre::Fehlgeschlagen);
   EXPECT_FALSE(fs::exists(ziel));
+}
+
+// Without a folder given, the lock lives in XDG_RUNTIME_DIR when that is an
+// absolute, private folder, else in a folder of the user's own in the temporary
+// folder. Whatever the environment names, finding no usable folder means no
+// guard, never an abort; a relative folder counts as none (it would depend on
+// the working directory, here a private folder that would otherwise pass).
+TEST(InstanzSperreUmgebung, AnUnusableEnvironmentMeansNoGuardNeverAnAbort) {
+  const Arbeitsordner arbeit;
+  const fs::path hier = arbeit.Pfad();
+  arbeit.Schreiben("telvarin", "x");
+  arbeit.Schreiben("datei", "x");
+  fs::create_directory(hier / "tmp");
+  fs::create_directory(hier / "lauf");
+  fs::permissions(hier / "lauf", fs::perms::owner_all, fs::perm_options::replace);
+  const std::string programm = (hier / "telvarin").string();
+  const std::string tmp = (hier / "tmp").string(), lauf = (hier / "lauf").string();
+  const std::string datei = (hier / "datei").string();
+  const std::string eigenerTmp = "telvarin-" + std::to_string(::geteuid());
+  const std::string sperrDatei = InstanzSperre::DateiName(fs::weakly_canonical(programm));
+
+  struct Fall {
+    const char* xdg;  // nullptr: unset
+    std::string tmpdir;
+    Sperre erwartet;
+    fs::path sperre;  // where the lock file is then
+  };
+  const Fall faelle[] = {
+      {nullptr, "/nonexistent-tmp", Sperre::Fehlgeschlagen, {}},
+      {nullptr, "", Sperre::Fehlgeschlagen, {}},
+      {nullptr, datei, Sperre::Fehlgeschlagen, {}},
+      {nullptr, ".", Sperre::Fehlgeschlagen, {}},
+      {"", datei, Sperre::Fehlgeschlagen, {}},
+      {".", datei, Sperre::Fehlgeschlagen, {}},
+      {"lauf", "/nonexistent-tmp", Sperre::Fehlgeschlagen, {}},
+      {datei.c_str(), "", Sperre::Fehlgeschlagen, {}},
+      {".", tmp, Sperre::Erhalten, hier / "tmp" / eigenerTmp / sperrDatei},
+      {lauf.c_str(), "/nonexistent-tmp", Sperre::Erhalten, hier / "lauf" / sperrDatei},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string("XDG_RUNTIME_DIR=") + (f.xdg ? f.xdg : "(unset)") +
+                 " TMPDIR=" + f.tmpdir);
+    const Umgebung xdg("XDG_RUNTIME_DIR", f.xdg);
+    const Umgebung tmpdir("TMPDIR", f.tmpdir.c_str());
+    InstanzSperre s;
+    Sperre ergebnis = Sperre::LaeuftBereits;
+    EXPECT_NO_THROW(ergebnis = s.Nehmen(programm));
+    EXPECT_EQ(ergebnis, f.erwartet);
+    if (!f.sperre.empty()) {
+      EXPECT_TRUE(fs::exists(f.sperre));
+    }
+    // Nothing was made in the working directory.
+    EXPECT_FALSE(fs::exists(hier / eigenerTmp));
+    EXPECT_FALSE(fs::exists(hier / sperrDatei));
+  }
 }
 
 }  // namespace
