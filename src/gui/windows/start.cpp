@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "gui/platform/anwendung.h"
+#include "gui/platform/anzeige.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/jpegbild.h"
@@ -29,7 +31,14 @@ int ProgrammStarten(int& argc, char** argv) {
   // Only the first argument counts, as given: taken before Qt removes its own options.
   SetzeErstesArgument(argc > 1 ? argv[1] : "");
 
-  QApplication app(argc, argv);
+  std::optional<QApplication> anwendung;
+  {
+    // Without a display this ends the process with a message (exit status 1).
+    const AnzeigeWache wache;
+    anwendung.emplace(argc, argv);
+  }
+  QApplication& app = *anwendung;
+  if (!GenugFarben()) return 1;
   // The guard runs before any window exists and before the application has its
   // title; the lock is held until the process ends.
   InstanzSperre sperre;

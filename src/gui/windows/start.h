@@ -7,7 +7,8 @@
 
 #include "core/config/nichtdoppelt.h"
 
-/// Runs the program with the process's command line; returns the exit code (0).
+/// Runs the program with the process's command line; returns the exit code: 0,
+/// or 1 when the screen shows too few colours for the game.
 int ProgrammStarten(int& argc, char** argv);
 
 /// Takes the single-instance lock of the program file (in ordner, see
