@@ -74,5 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(name.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
           "BenutzerName: line end or NUL in the name");
   Pruefen(name.empty() || name.back() != ' ', "BenutzerName: trailing space");
+  Pruefen(OhneSteuerzeichen(name) == name, "BenutzerName: a control character in the name");
   return 0;
 }

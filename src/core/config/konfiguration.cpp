@@ -144,6 +144,9 @@ std::string BenutzerName(const std::string& cfgFileName, std::string_view loginN
     }
     return name.empty();
   });
+  // The name is shown: control characters (among them the five bytes the code
+  // page leaves undefined) go; the search above still counts them.
+  name = OhneSteuerzeichen(name);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }

@@ -11,7 +11,8 @@ inline constexpr const char* kKonfigDatei = "tessik.cfg";
 
 /// The value of key in a "key=value" file, cleaned; empty when missing.
 std::string CfgWert(const std::string& fileName, std::string_view key);
-/// The display name of loginName in the user file that the configuration names.
+/// The display name of loginName in the user file that the configuration names,
+/// as it is shown: without control characters and trailing spaces.
 std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName);
 /// The value of an environment variable, or empty.
 std::string EnvWert(const char* name);

@@ -76,3 +76,20 @@ std::string UhrzeitText(std::int32_t stunde, std::int32_t minute, std::int32_t s
 std::string ErsteZeichen(std::string_view text, std::size_t n) {
   return std::string(text.substr(0, ZeichenBytes(text, n)));
 }
+
+std::string OhneSteuerzeichen(std::string_view utf8) {
+  std::string gezeigt;
+  gezeigt.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) continue;
+    // U+0080..U+009F are C2 80..C2 9F.
+    if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0 &&
+        static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+      ++i;
+      continue;
+    }
+    gezeigt += utf8[i];
+  }
+  return gezeigt;
+}

@@ -47,3 +47,5 @@ inline std::size_t ZeichenBytes(std::string_view s, std::size_t n) {
 }
 /// The first n characters of a UTF-8 text (never splitting a character).
 std::string ErsteZeichen(std::string_view text, std::size_t n);
+/// The text without its control characters (C0, DEL and C1), as it is shown.
+std::string OhneSteuerzeichen(std::string_view utf8);

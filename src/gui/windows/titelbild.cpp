@@ -158,7 +158,8 @@ void TTitelBild::FormCreate() {
   Einst.Spieler1.clear();
   Einst.Spieler2 = "PC";
   Anmeldename = LoginName();
-  setWindowTitle(windowTitle() + QLatin1Char(' ') + QString::fromStdString(Anmeldename));
+  setWindowTitle(windowTitle() + QLatin1Char(' ') +
+                 QString::fromStdString(OhneSteuerzeichen(Anmeldename)));
   if (!Anmeldename.empty()) {
     Einst.Spieler1 = ErsteZeichen(BenutzerName(kKonfigDatei, Anmeldename), kNamenLaenge);
   }

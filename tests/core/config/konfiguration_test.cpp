@@ -104,7 +104,7 @@ TEST_F(Dateien, BenutzerNameTakesTheFirstNonEmptyNameOfTheLogin) {
       {cfg, "user.txt", "max \tMax\r\n", "max", ""},  // no cleaning: the space counts
       {cfg, "user.txt", "max Max\r\nmax\r\n", "max", ""},
       {cfg, "user.txt", "\tmax\tMax\r\n", "\tmax", "Max"},  // the first character is key
-      {cfg, "user.txt", "max\tMax\tMuster\r\n", "max", "Max\tMuster"},
+      {cfg, "user.txt", "max\tMax\tMuster\r\n", "max", "MaxMuster"},  // a TAB is not shown
       {cfg, "user.txt", "a\tA\rmax\tMax\r", "max", "Max"},
       {cfg, "user.txt", std::string("max\tMa\0x\r\n", 10), "max", "Ma"},
       {cfg, "user.txt", "max\tMax\r\n", "moritz", ""},
@@ -171,9 +171,9 @@ TEST_F(Dateien, LinesOfAMegabyteAreReadAndCleaned) {
   EXPECT_EQ(BenutzerName("tessik.cfg", std::string(kMB, 'M')), "Lang");
 }
 
-// Every byte from 0x80 up, the five the code page leaves undefined (0x81, 0x8D,
-// 0x8F, 0x90, 0x9D) too, decodes to valid UTF-8: those five as the C1 control
-// codes of the same number, in the login name as in the display name.
+// Every byte from 0x80 up decodes to valid UTF-8. The five the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control codes of
+// the same number: the login name matches with them, the display name drops them.
 TEST_F(Dateien, UserFileBytesOfEveryKindDecodeToValidUtf8) {
   std::string hoch;
   for (int b = 0x80; b <= 0xFF; ++b) hoch += static_cast<char>(b);
@@ -184,11 +184,33 @@ TEST_F(Dateien, UserFileBytesOfEveryKindDecodeToValidUtf8) {
   const auto zeichen = std::count_if(name.begin(), name.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   });
-  EXPECT_EQ(zeichen, 1 + 128);
-  EXPECT_TRUE(name.starts_with("x€\u0081‚")) << name;
-  EXPECT_NE(name.find("Œ\u008dŽ\u008f\u0090‘"), std::string::npos) << name;
-  EXPECT_NE(name.find("œ\u009džŸ\u00a0¡"), std::string::npos) << name;
+  EXPECT_EQ(zeichen, 1 + 128 - 5);
+  EXPECT_TRUE(name.starts_with("x€‚")) << name;
+  EXPECT_NE(name.find("ŒŽ‘"), std::string::npos) << name;
+  EXPECT_NE(name.find("œžŸ\u00a0¡"), std::string::npos) << name;
   EXPECT_TRUE(name.ends_with("þÿ")) << name;
+}
+
+// The display name is shown: its control characters (C0, DEL, C1 and the five
+// undefined bytes) go, before trailing spaces are cut. The search itself is
+// unchanged: a name of control characters only ends it, as one of spaces does.
+TEST_F(Dateien, DisplayNamesLoseTheirControlCharacters) {
+  struct Fall {
+    std::string user;  // Windows-1252 bytes
+    std::string_view name;
+  };
+  const Fall faelle[] = {
+      {"max\tM\x01" "a\x1bx\x7f\r\n", "Max"},
+      {"max\t\x81M\x8d" "a\x8f\x90x\x9d\r\n", "Max"},
+      {"max\t Max \x0b\x0c\r\n", " Max"},
+      {"max\tMax\x85\x80\xa0\r\n", "Max…€\u00a0"},  // defined bytes stay
+      {"max\t\x01\x9d\r\nmax\tZweiter\r\n", ""},
+  };
+  Schreiben("tessik.cfg", "UserFile=user.txt\r\n");
+  for (const Fall& f : faelle) {
+    Schreiben("user.txt", f.user);
+    EXPECT_EQ(BenutzerName("tessik.cfg", "max"), f.name) << f.user;
+  }
 }
 
 // LOGINNAME of 5 000 characters is read whole and looked up whole: a line with

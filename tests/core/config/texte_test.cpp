@@ -81,4 +81,22 @@ TEST(Texte, SmallHelpers) {
   EXPECT_EQ(ErsteZeichen("ab", 0), "");
 }
 
+// What is shown loses its control characters: C0, DEL and C1 (as UTF-8, two
+// bytes from C2 80 to C2 9F); every other character stays, however encoded.
+TEST(Texte, OhneSteuerzeichenDropsC0DelAndC1) {
+  // clang-format off
+  const std::pair<std::string_view, std::string_view> faelle[] = {
+      {"Max Muster", "Max Muster"},
+      {"Max\tMuster", "MaxMuster"},
+      {std::string_view("\x00M\x01" "a\x1fx\x7f\r\n", 9), "Max"},
+      {"\u0080M\u0081a\u008d\u008f\u0090x\u009d\u009f", "Max"},
+      {"\u00a0\u00a1€…Ÿ", "\u00a0\u00a1€…Ÿ"},  // no-break space, ¡ and C2 A0.. stay
+      {"ü\u0085ß", "üß"},
+      {"\xc2", "\xc2"},  // a lone lead byte is no control character
+      {"", ""},
+  };
+  // clang-format on
+  for (const auto& [text, gezeigt] : faelle) EXPECT_EQ(OhneSteuerzeichen(text), gezeigt) << text;
+}
+
 }  // namespace

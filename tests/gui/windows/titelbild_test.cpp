@@ -115,6 +115,11 @@ TEST_F(TitelTest, CaptionCarriesTheLoginNameAndATrailingSpaceWithoutOne) {
   Erzeugen();
   EXPECT_EQ(titel->windowTitle(), "Telvarin v1.0 anna");
   EXPECT_EQ(Einst.Spieler1, "Mensch");  // no configuration file
+
+  // Control characters of the login name are not shown.
+  Umgebung steuer("LOGINNAME", "a\tn\x1b[1mn\u0085a\x7f");
+  Erzeugen();
+  EXPECT_EQ(titel->windowTitle(), "Telvarin v1.0 an[1mna");
 }
 
 TEST_F(TitelTest, FirstPlayerIsTheDisplayNameFromTheUserFile) {
@@ -137,6 +142,9 @@ TEST_F(TitelTest, FirstPlayerIsTheDisplayNameFromTheUserFile) {
          for (int i = 0; i < 80; ++i) s += "ä";
          return s;
        }()},
+      // Control characters are not shown, nor counted among the 80.
+      {"zoe", "zoe\t\x01z\x81o\x9d" "e\x7f", "Zoe"},
+      {"lang", "lang\t" + std::string(10, '\x1f') + lang, "X" + std::string(79, 'x')},
       {"fremd", "anna\tAnna", "Mensch"},  // no line for the login name
       {"leer", "leer\t", "Mensch"},
   };
