@@ -3,7 +3,11 @@
 // Input: one byte n, then the key (and login name) of n mod 64 bytes, then the
 // file's content. The content is written to a file in a private folder of
 // this run and read once as a configuration file (CfgWert) and once as the
-// user file that a fixed configuration file names (BenutzerName).
+// user file that a fixed configuration file names (BenutzerName). With bit 6
+// of n set, a line of "x" comes first that ends just before 64 KiB, so that
+// the content's lines straddle the end of the reader's first block. Both
+// results must equal what the rules of the files give when the whole text is
+// taken at once (the plain reading below).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
@@ -52,6 +57,53 @@ class Ordner {
   fs::path pfad_;
 };
 
+// The rules of both files, read the plain way: the whole text up to its first
+// NUL, split at CR LF, LF and CR.
+std::vector<std::string_view> Zeilen(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<std::string_view> zeilen;
+  std::size_t anfang = 0;
+  while (anfang < text.size()) {
+    const std::size_t ende = std::min(text.find_first_of("\r\n", anfang), text.size());
+    zeilen.push_back(text.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+    if (ende + 1 < text.size() && text[ende] == '\r' && text[ende + 1] == '\n') ++anfang;
+  }
+  return zeilen;
+}
+
+// The last line whose cleaned, decoded key matches gives the value.
+std::string CfgWertSchlicht(std::string_view text, std::string_view key) {
+  std::string_view wert;
+  for (const std::string_view zeile : Zeilen(text)) {
+    if (zeile.empty() || zeile.front() == ';') continue;
+    const std::size_t gleich = zeile.find('=', 1);
+    const bool hatGleich = gleich != std::string_view::npos;
+    if (GleichOhneGrossKlein(
+            AusCp1252(ZahlBereinigen(zeile.substr(0, hatGleich ? gleich : zeile.size() - 1))),
+            key)) {
+      wert = hatGleich ? zeile.substr(gleich + 1) : std::string_view();
+    }
+  }
+  return AusCp1252(ZahlBereinigen(wert));
+}
+
+// The first line of the login with a name gives it, as shown.
+std::string BenutzerNameSchlicht(std::string_view text, std::string_view login) {
+  std::string name;
+  for (const std::string_view zeile : Zeilen(text)) {
+    const std::size_t tab = zeile.find('\t', 1);
+    if (tab == std::string_view::npos) continue;
+    if (GleichOhneGrossKlein(AusCp1252(zeile.substr(0, tab)), login)) {
+      name = AusCp1252(zeile.substr(tab + 1));
+    }
+    if (!name.empty()) break;
+  }
+  name = OhneSteuerzeichen(name);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,7 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* bytes = reinterpret_cast<const char*>(data);
   const std::size_t n = std::min(data[0] % kSchluesselMax, size - 1);
   const std::string_view schluessel(bytes + 1, n);
-  const std::string_view inhalt(bytes + 1 + n, size - 1 - n);
+  std::string inhalt(bytes + 1 + n, size - 1 - n);
+  if (data[0] & 0x40) {
+    const std::size_t vor = (std::size_t{1} << 16) - 2 - inhalt.size() % 64;
+    inhalt.insert(0, std::string(vor, 'x') + "\r\n");
+  }
   std::ofstream(ordner.daten, std::ios::binary | std::ios::trunc)
       .write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
 
@@ -75,5 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "BenutzerName: line end or NUL in the name");
   Pruefen(name.empty() || name.back() != ' ', "BenutzerName: trailing space");
   Pruefen(OhneSteuerzeichen(name) == name, "BenutzerName: a control character in the name");
+
+  Pruefen(wert == CfgWertSchlicht(inhalt, schluessel), "CfgWert: not the value the rules give");
+  Pruefen(name == BenutzerNameSchlicht(inhalt, schluessel),
+          "BenutzerName: not the name the rules give");
   return 0;
 }

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/config/texte.h"
 
@@ -24,46 +26,122 @@ constexpr std::array<char16_t, 32> kCp1252Hoch = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string AusCp1252(std::string_view bytes) {
-  std::string utf8;
-  utf8.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    const char32_t cp = (byte >= 0x80 && byte < 0xA0) ? kCp1252Hoch[byte - 0x80] : byte;
-    if (cp < 0x80) {
-      utf8 += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (cp >> 6));
-      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (cp >> 12));
-      utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// The UTF-8 bytes of one Windows-1252 byte (one to three); returns their number.
+std::size_t Utf8Von(unsigned char byte, char (&utf8)[3]) {
+  const char32_t cp = (byte >= 0x80 && byte < 0xA0) ? kCp1252Hoch[byte - 0x80] : byte;
+  if (cp < 0x80) {
+    utf8[0] = static_cast<char>(cp);
+    return 1;
   }
-  return utf8;
+  if (cp < 0x800) {
+    utf8[0] = static_cast<char>(0xC0 | (cp >> 6));
+    utf8[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  utf8[0] = static_cast<char>(0xE0 | (cp >> 12));
+  utf8[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  utf8[2] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 3;
 }
+
+// GleichOhneGrossKlein(AusCp1252(roh), utf8), without making the decoded text.
+bool GleichNachCp1252(std::string_view roh, std::string_view utf8) {
+  std::size_t j = 0;
+  char zeichen[3];
+  for (const char c : roh) {
+    const std::size_t n = Utf8Von(static_cast<unsigned char>(c), zeichen);
+    if (n > utf8.size() - j) return false;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (GrossAZ(zeichen[k]) != GrossAZ(utf8[j + k])) return false;
+    }
+    j += n;
+  }
+  return j == utf8.size();
+}
+
+// Whether a key as it stands in the file may match the wanted key once cleaned;
+// false rules it out. The cleaning removes only some of the characters
+// " ()+0,", so all other characters of both must agree in order. Compared
+// while both are ASCII (one byte each in either encoding); where both are not,
+// only the full comparison can tell. Most lines of a file end here after a
+// byte or two, without a copy of the line.
+bool KannPassen(std::string_view roh, std::string_view gesucht) {
+  const auto weg = [](char c) {
+    return c == ' ' || c == '(' || c == ')' || c == '+' || c == '0' || c == ',';
+  };
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < roh.size() && weg(roh[i])) ++i;
+    while (j < gesucht.size() && weg(gesucht[j])) ++j;
+    if (i == roh.size() || j == gesucht.size()) return i == roh.size() && j == gesucht.size();
+    const bool asciiRoh = static_cast<unsigned char>(roh[i]) < 0x80;
+    const bool asciiGesucht = static_cast<unsigned char>(gesucht[j]) < 0x80;
+    if (!asciiRoh && !asciiGesucht) return true;
+    if (asciiRoh != asciiGesucht || GrossAZ(roh[i]) != GrossAZ(gesucht[j])) return false;
+    ++i;
+    ++j;
+  }
+}
+
+// The line being read, grown with realloc: the C library grows a large block in
+// place (on Linux by remapping its pages), so a line of 100 MB takes about
+// 100 MB, not the old and the new block of a copy at once.
+class Zeilenpuffer {
+ public:
+  Zeilenpuffer() = default;
+  ~Zeilenpuffer() { std::free(daten_); }
+  Zeilenpuffer(const Zeilenpuffer&) = delete;
+  Zeilenpuffer& operator=(const Zeilenpuffer&) = delete;
+
+  bool Leer() const { return laenge_ == 0; }
+  std::string_view Text() const { return {daten_, laenge_}; }
+  void Leeren() { laenge_ = 0; }
+  void Anhaengen(std::string_view teil) {
+    if (teil.empty()) return;
+    if (teil.size() > platz_ - laenge_) {
+      const std::size_t neu = std::max(laenge_ + teil.size(), 2 * platz_);
+      char* groesser = static_cast<char*>(std::realloc(daten_, neu));
+      if (!groesser) throw std::bad_alloc();  // as a std::string would
+      daten_ = groesser;
+      platz_ = neu;
+    }
+    std::memcpy(daten_ + laenge_, teil.data(), teil.size());
+    laenge_ += teil.size();
+  }
+
+ private:
+  char* daten_ = nullptr;
+  std::size_t laenge_ = 0, platz_ = 0;
+};
 
 enum class Leseergebnis { Gelesen, Fehlt, Fehler };
 
-// One attempt to read a file's bytes up to its first NUL. Only regular files
-// count: a directory, FIFO or device is "missing", and opening never blocks.
-Leseergebnis DateiLesen(const std::string& name, std::string& bytes) {
+// One attempt to read a text file line by line, in blocks: only the line being
+// read is held, so memory stays near the longest line. zeile(text) is called
+// for every line, in order, until it returns false; lines end with CR LF, LF or
+// CR, and a NUL byte ends the text. Only regular files count: a directory,
+// FIFO or device is "missing", and opening never blocks. After the last line
+// that counts, the rest is still read, so that an error anywhere in the file
+// fails the attempt, as it would when the whole file is read first.
+template <typename Zeile>
+Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const bool fehlt =
         errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP;
     return fehlt ? Leseergebnis::Fehlt : Leseergebnis::Fehler;
   }
-  Leseergebnis ergebnis = Leseergebnis::Gelesen;
   struct stat info {};
+  Leseergebnis ergebnis = Leseergebnis::Gelesen;
   if (::fstat(fd, &info) != 0) {
     ergebnis = Leseergebnis::Fehler;
   } else if (!S_ISREG(info.st_mode)) {
     ergebnis = Leseergebnis::Fehlt;
   } else {
-    bytes.clear();
     std::array<char, 1 << 16> puffer;
+    Zeilenpuffer angefangen;  // a line that runs on past the block read so far
+    bool nachCr = false;      // the last block ended with a CR: an LF next belongs to it
+    bool weiter = true;       // zeile still wants lines
     for (;;) {
       const ssize_t n = ::read(fd, puffer.data(), puffer.size());
       if (n < 0 && errno == EINTR) continue;
@@ -71,79 +149,117 @@ Leseergebnis DateiLesen(const std::string& name, std::string& bytes) {
         ergebnis = Leseergebnis::Fehler;
         break;
       }
-      const auto* nul = static_cast<const char*>(std::memchr(puffer.data(), '\0', n));
-      bytes.append(puffer.data(), nul ? nul - puffer.data() : n);
-      if (n == 0 || nul) break;  // a NUL byte ends the text
+      if (n == 0) break;
+      std::string_view block(puffer.data(), static_cast<std::size_t>(n));
+      const std::size_t nul = block.find('\0');
+      if (nul != std::string_view::npos) block = block.substr(0, nul);
+      if (weiter) {
+        if (nachCr && !block.empty() && block.front() == '\n') block.remove_prefix(1);
+        nachCr = false;
+        std::size_t anfang = 0;
+        // The next CR and the next LF from anfang on, each found with memchr
+        // (far quicker than looking for either at every byte) and looked for
+        // again only once passed.
+        std::size_t cr = block.find('\r'), lf = block.find('\n');
+        const auto naechstes = [&](std::size_t& stelle, char c) {
+          if (stelle != std::string_view::npos && stelle < anfang) stelle = block.find(c, anfang);
+        };
+        while (weiter) {
+          naechstes(cr, '\r');
+          naechstes(lf, '\n');
+          const std::size_t ende = std::min(cr, lf);
+          const std::string_view teil =
+              block.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang);
+          if (ende == std::string_view::npos || !angefangen.Leer()) {
+            angefangen.Anhaengen(teil);
+            if (ende == std::string_view::npos) break;
+            weiter = zeile(angefangen.Text());
+            angefangen.Leeren();
+          } else {
+            weiter = zeile(teil);
+          }
+          anfang = ende + 1;
+          if (block[ende] == '\r') {
+            if (anfang == block.size()) {
+              nachCr = true;
+            } else if (block[anfang] == '\n') {
+              ++anfang;
+            }
+          }
+        }
+      }
+      if (nul != std::string_view::npos) break;  // a NUL byte ends the text
+    }
+    // The last line, when the text does not end with a line end.
+    if (ergebnis == Leseergebnis::Gelesen && weiter && !angefangen.Leer()) {
+      zeile(angefangen.Text());
     }
   }
   ::close(fd);
   return ergebnis;
 }
 
-// The bytes of a text file; empty when it does not exist or stays unreadable.
-std::string TextLesen(const std::string& name) {
-  std::string bytes;
+// What auswerten(zustand, line) makes of a text file's lines, starting from a
+// fresh Zustand at every attempt; a fresh one when the file does not exist or
+// stays unreadable.
+template <typename Zustand, typename Auswerten>
+Zustand DateiAuswerten(const std::string& name, Auswerten auswerten) {
   for (int versuch = 0; versuch < kLeseVersuche; ++versuch) {
-    switch (DateiLesen(name, bytes)) {
-      case Leseergebnis::Gelesen: return bytes;
-      case Leseergebnis::Fehlt: return {};
+    Zustand zustand{};
+    const auto zeile = [&](std::string_view text) { return auswerten(zustand, text); };
+    switch (ZeilenLesen(name, zeile)) {
+      case Leseergebnis::Gelesen: return zustand;
+      case Leseergebnis::Fehlt: return Zustand{};
       case Leseergebnis::Fehler: break;
     }
   }
-  return {};
-}
-
-// Calls zeile(text) for every line of a single-byte text, in order, until it
-// returns false. Lines end with CR LF, LF or CR.
-template <typename Zeile>
-void ZeilenDurchgehen(std::string_view text, Zeile zeile) {
-  std::size_t anfang = 0;
-  while (anfang < text.size()) {
-    std::size_t ende = text.find_first_of("\r\n", anfang);
-    if (ende == std::string_view::npos) ende = text.size();
-    if (!zeile(text.substr(anfang, ende - anfang))) return;
-    anfang = ende + 1;
-    if (ende < text.size() && text[ende] == '\r' && anfang < text.size() && text[anfang] == '\n') {
-      ++anfang;
-    }
-  }
+  return Zustand{};
 }
 
 }  // namespace
 
+std::string AusCp1252(std::string_view bytes) {
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  char zeichen[3];
+  for (const char c : bytes) utf8.append(zeichen, Utf8Von(static_cast<unsigned char>(c), zeichen));
+  return utf8;
+}
+
 // Key and value are cut from the undecoded line, where a byte is a character;
 // the cleaning only looks at ASCII characters, so it may come before decoding.
+// Only the value of the last matching line is kept, undecoded.
 std::string CfgWert(const std::string& fileName, std::string_view key) {
-  std::string_view wert;
-  const std::string text = TextLesen(fileName);
-  ZeilenDurchgehen(text, [&](std::string_view zeile) {
-    if (zeile.empty() || zeile.front() == ';') return true;
-    // The "=" counts from the second character on; without one, the key is
-    // the line without its last character.
-    const std::size_t gleich = zeile.find('=', 1);
-    const bool hatGleich = gleich != std::string_view::npos;
-    const std::string_view schluessel = zeile.substr(0, hatGleich ? gleich : zeile.size() - 1);
-    if (GleichOhneGrossKlein(AusCp1252(ZahlBereinigen(schluessel)), key)) {
-      wert = hatGleich ? zeile.substr(gleich + 1) : std::string_view();
-    }
-    return true;
-  });
+  const std::string wert =
+      DateiAuswerten<std::string>(fileName, [&](std::string& letzter, std::string_view zeile) {
+        if (zeile.empty() || zeile.front() == ';') return true;
+        // The "=" counts from the second character on; without one, the key is
+        // the line without its last character.
+        const std::size_t gleich = zeile.find('=', 1);
+        const bool hatGleich = gleich != std::string_view::npos;
+        const std::string_view schluessel = zeile.substr(0, hatGleich ? gleich : zeile.size() - 1);
+        if (KannPassen(schluessel, key) && GleichNachCp1252(ZahlBereinigen(schluessel), key)) {
+          letzter.assign(hatGleich ? zeile.substr(gleich + 1) : std::string_view());
+        }
+        return true;
+      });
   return AusCp1252(ZahlBereinigen(wert));
 }
 
 std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName) {
   const std::string userFile = CfgWert(cfgFileName, "UserFile");
   if (userFile.empty()) return {};
-  std::string name;
-  ZeilenDurchgehen(TextLesen(userFile), [&](std::string_view zeile) {
-    // The first character always belongs to the login name.
-    const std::size_t tab = zeile.find('\t', 1);
-    if (tab != std::string_view::npos &&
-        GleichOhneGrossKlein(AusCp1252(zeile.substr(0, tab)), loginName)) {
-      name = AusCp1252(zeile.substr(tab + 1));
-    }
-    return name.empty();
-  });
+  // The search ends with the first matching line whose name is not empty.
+  std::string name =
+      DateiAuswerten<std::string>(userFile, [&](std::string& gefunden, std::string_view zeile) {
+        // The first character always belongs to the login name.
+        const std::size_t tab = zeile.find('\t', 1);
+        if (tab != std::string_view::npos &&
+            GleichNachCp1252(zeile.substr(0, tab), loginName)) {
+          gefunden = AusCp1252(zeile.substr(tab + 1));
+        }
+        return gefunden.empty();
+      });
   // The name is shown: control characters (among them the five bytes the code
   // page leaves undefined) go; the search above still counts them.
   name = OhneSteuerzeichen(name);

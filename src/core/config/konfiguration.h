@@ -2,7 +2,8 @@
 // The readers of the configuration file and the user file, and the
 // environment. The files are Windows-1252 and decoded to UTF-8 on reading. A
 // missing file, one that is no regular file and one that stays unreadable read
-// as empty; nothing is cached, every call reads its files anew.
+// as empty; nothing is cached, every call reads its files anew, once, line by
+// line: memory stays near the longest line, whatever the size of the file.
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ std::string CfgWert(const std::string& fileName, std::string_view key);
 /// The display name of loginName in the user file that the configuration names,
 /// as it is shown: without control characters and trailing spaces.
 std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName);
+/// Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined
+/// become the C1 control codes of the same number.
+std::string AusCp1252(std::string_view bytes);
 /// The value of an environment variable, or empty.
 std::string EnvWert(const char* name);
 /// The value of LOGINNAME, or empty.

@@ -154,6 +154,27 @@ TEST_F(Dateien, FiftyMegabytesOfRandomBytesAreReadWhole) {
   EXPECT_EQ(BenutzerName("benutzer.cfg", "MAX"), "Max");
 }
 
+// A file is read in blocks: a key line, its line end and a NUL after it read
+// the same at every place, also across the places where a block of 4 to
+// 128 KiB would end.
+TEST_F(Dateien, ALineReadsTheSameWhereverItStandsInTheFile) {
+  const std::string_view schluss[] = {"", "\r", "\n", "\r\n", "\r\n\r\n",
+                                      std::string_view("\0BingoZeit=NEIN\r\n", 17)};
+  for (const std::size_t grenze : {4096u, 65536u, 131072u}) {
+    for (std::size_t vor = grenze - 16; vor <= grenze + 2; ++vor) {
+      for (const std::string_view ende : schluss) {
+        // A line of "x" up to the place, then the key line.
+        const std::string anfang = std::string(vor - 2, 'x') + "\r\n";
+        Schreiben("tessik.cfg", anfang + "BingoZeit=JA" + std::string(ende));
+        ASSERT_EQ(CfgWert("tessik.cfg", "BingoZeit"), "JA") << vor << " " << ende.size();
+        Schreiben("user.txt", anfang + "max\tMax Muster" + std::string(ende));
+        Schreiben("benutzer.cfg", "UserFile=user.txt");
+        ASSERT_EQ(BenutzerName("benutzer.cfg", "max"), "Max Muster") << vor << " " << ende.size();
+      }
+    }
+  }
+}
+
 // Lines of a megabyte: a key padded with spaces and parentheses, a value with a
 // megabyte of leading zeros, a line of "+-" pairs, a long login and a long name.
 TEST_F(Dateien, LinesOfAMegabyteAreReadAndCleaned) {
