@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Start time and peak memory of the real program with a large tessik.cfg.
+#
+#   bench/grosse_konfiguration.sh BUILD_DIR [MiB]    MiB of the file, 100 unless given
+#   LAEUFE=n                                         starts per kind of file (default 5)
+#
+# Kinds of file: none at all (the yardstick); short "key = value" lines;
+# one line of "+-" pairs and one of zeros (what the cleaning works hardest on);
+# random bytes without NUL. Each ends with the lines that name the user file
+# and switch on BingoZeit, so both readers go through the whole file, and the
+# pupil's name comes from the user file.
+#
+# The start time runs from the fork to the title window being mapped, stamped
+# by a watcher of the root window's map events (xev) on a virtual display of
+# its own (Xvfb); the peak memory is the "Maximum resident set size" that
+# /usr/bin/time -v reports when the program has been ended, with the CPU time
+# of the run (little else than the start: the program is ended half a second
+# after its window appears), which a busy machine changes less than the wall
+# time. Prints a Markdown table: median (smallest–largest) of the starts.
+set -euo pipefail
+
+build=${1:?usage: bench/grosse_konfiguration.sh BUILD_DIR [MiB]}
+mib=${2:-100}
+laeufe=${LAEUFE:-5}
+telvarin=$(realpath "$build/src/telvarin")
+for t in Xvfb xev xdotool /usr/bin/time awk; do
+  command -v "$t" >/dev/null || { echo "grosse_konfiguration: $t is missing" >&2; exit 1; }
+done
+
+say() { printf 'grosse_konfiguration: %s\n' "$*" >&2; }
+
+arbeit=$(mktemp -d)
+xvfb_pid='' xev_pid='' leser_pid='' lauf_pid=''
+aufraeumen() {
+  local p
+  for p in "$lauf_pid" "$leser_pid" "$xev_pid" "$xvfb_pid"; do
+    if [[ -n $p ]]; then kill "$p" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+  3>"$arbeit/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $arbeit/display ]] && break
+  sleep 0.1
+done
+[[ -s $arbeit/display ]] || { say "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$arbeit/display") QT_QPA_PLATFORM=xcb LOGINNAME=bench
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$arbeit/wd"
+titel="Telvarin v1.0 $LOGINNAME"
+
+# Every mapping of a top-level window as "seconds window-id", stamped when the
+# server reports it.
+maps=$arbeit/maps
+: >"$maps"
+mkfifo "$arbeit/xev"
+xev -root -event substructure >"$arbeit/xev" 2>/dev/null &
+xev_pid=$!
+while IFS= read -r zeile; do
+  [[ $zeile == MapNotify* ]] || continue
+  zeit=$EPOCHREALTIME
+  IFS= read -r zeile || break
+  id=${zeile#*window 0x}
+  printf '%s %d\n' "$zeit" "$((16#${id%%,*}))" >>"$maps"
+done <"$arbeit/xev" &
+leser_pid=$!
+sleep 0.5
+
+# The configuration file of a kind, $mib MiB and the closing lines.
+schreiben() {
+  local datei=$arbeit/wd/tessik.cfg bytes=$((mib << 20))
+  rm -f "$datei"
+  # yes and the others end on a closed pipe once head has its bytes.
+  set +o pipefail
+  case $1 in
+    keine) return 0 ;;
+    kurz) yes "$(printf 'Schl\xfcssel ( 0 ) = +-Wert 00,500\r')" | head -c "$bytes" >"$datei" ;;
+    plusminus) yes +- | tr -d '\n' | head -c "$bytes" >"$datei" ;;
+    nullen) head -c "$bytes" /dev/zero | tr '\0' '0' >"$datei" ;;
+    zufall) head -c "$bytes" /dev/urandom | tr '\0' '\1' >"$datei" ;;
+  esac
+  set -o pipefail
+  printf '\r\nUserFile=schueler.txt\r\nBingoZeit=JA\r\n' >>"$datei"
+}
+printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
+
+# One start: appends the start time (ms), the peak memory (MiB) and the CPU time
+# of the whole run (s, user and system) to the arrays zeiten, speicher and rechnen.
+einmal() {
+  local t0 t='' zeilen z id geprueft=0 n
+  : >"$maps"
+  t0=$EPOCHREALTIME
+  (cd "$arbeit/wd" && exec /usr/bin/time -v -o "$arbeit/time" "$telvarin" >/dev/null 2>&1) &
+  lauf_pid=$!
+  for ((n = 0; n < 3000 && ${#t} == 0; n++)); do
+    mapfile -t zeilen <"$maps"
+    while ((geprueft < ${#zeilen[@]})); do
+      read -r z id <<<"${zeilen[geprueft]}"
+      geprueft=$((geprueft + 1))
+      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$titel" ]]; then
+        t=$z
+        break
+      fi
+    done
+    [[ -n $t ]] || sleep 0.02
+  done
+  [[ -n $t ]] || { say "no title window within 60 s"; exit 1; }
+  zeiten+=("$(awk -v a="$t0" -v b="$t" 'BEGIN { printf "%.0f\n", 1000 * (b - a) }')")
+  # The program is the child of time: end it, then time reports.
+  kill "$(cat "/proc/$lauf_pid/task/$lauf_pid/children")" 2>/dev/null || true
+  wait "$lauf_pid" 2>/dev/null || true
+  lauf_pid=''
+  speicher+=("$(awk -F': ' '/Maximum resident set size/ { printf "%.1f\n", $2 / 1024 }' \
+    "$arbeit/time")")
+  rechnen+=("$(awk -F': ' '/(User|System) time/ { s += $2 } END { printf "%.2f\n", s }' \
+    "$arbeit/time")")
+  sleep 0.5
+}
+
+# "median (min–max)" of the numbers given, in the printf format $1.
+zelle() {
+  local format=$1
+  shift
+  printf '%s\n' "$@" | sort -g | awk -v f="$format" '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf f " (" f "–" f ")\n", m, v[1], v[NR] }'
+}
+
+echo "| tessik.cfg ($mib MiB) | start to title window, ms | peak memory, MiB | CPU, s |"
+echo "|---|---|---|---|"
+for art in keine kurz plusminus nullen zufall; do
+  say "$art: $laeufe starts"
+  schreiben "$art"
+  zeiten=() speicher=() rechnen=()
+  einmal  # warms the file cache; not counted
+  zeiten=() speicher=() rechnen=()
+  for ((i = 0; i < laeufe; i++)); do einmal; done
+  echo "| $art | $(zelle %.0f "${zeiten[@]}") | $(zelle %.1f "${speicher[@]}") |" \
+    "$(zelle %.2f "${rechnen[@]}") |"
+done
