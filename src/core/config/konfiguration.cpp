@@ -44,8 +44,13 @@ std::size_t Utf8Von(unsigned char byte, char (&utf8)[3]) {
   return 3;
 }
 
-// GleichOhneGrossKlein(AusCp1252(roh), utf8), without making the decoded text.
-bool GleichNachCp1252(std::string_view roh, std::string_view utf8) {
+// Whether a text is all of what it is compared with, or only its beginning
+// (the start of a line whose rest is still unread).
+enum class Teil { Ganz, Anfang };
+
+// GleichOhneGrossKlein(AusCp1252(roh), utf8), without making the decoded text;
+// with Teil::Anfang, whether the decoded text is the beginning of utf8.
+bool GleichNachCp1252(std::string_view roh, std::string_view utf8, Teil teil = Teil::Ganz) {
   std::size_t j = 0;
   char zeichen[3];
   for (const char c : roh) {
@@ -56,16 +61,16 @@ bool GleichNachCp1252(std::string_view roh, std::string_view utf8) {
     }
     j += n;
   }
-  return j == utf8.size();
+  return teil == Teil::Anfang || j == utf8.size();
 }
 
-// Whether a key as it stands in the file may match the wanted key once cleaned;
-// false rules it out. The cleaning removes only some of the characters
-// " ()+0,", so all other characters of both must agree in order. Compared
-// while both are ASCII (one byte each in either encoding); where both are not,
-// only the full comparison can tell. Most lines of a file end here after a
-// byte or two, without a copy of the line.
-bool KannPassen(std::string_view roh, std::string_view gesucht) {
+// Whether a key as it stands in the file may match the wanted key once cleaned
+// (with Teil::Anfang: whether a key that begins so may); false rules it out.
+// The cleaning removes only some of the characters " ()+0,", so all other
+// characters of both must agree in order. Compared while both are ASCII (one
+// byte each in either encoding); where both are not, only the full comparison
+// can tell. Most lines of a file end here after a byte or two, without a copy.
+bool KannPassen(std::string_view roh, std::string_view gesucht, Teil teil = Teil::Ganz) {
   const auto weg = [](char c) {
     return c == ' ' || c == '(' || c == ')' || c == '+' || c == '0' || c == ',';
   };
@@ -73,7 +78,8 @@ bool KannPassen(std::string_view roh, std::string_view gesucht) {
   for (;;) {
     while (i < roh.size() && weg(roh[i])) ++i;
     while (j < gesucht.size() && weg(gesucht[j])) ++j;
-    if (i == roh.size() || j == gesucht.size()) return i == roh.size() && j == gesucht.size();
+    if (i == roh.size()) return teil == Teil::Anfang || j == gesucht.size();
+    if (j == gesucht.size()) return false;
     const bool asciiRoh = static_cast<unsigned char>(roh[i]) < 0x80;
     const bool asciiGesucht = static_cast<unsigned char>(gesucht[j]) < 0x80;
     if (!asciiRoh && !asciiGesucht) return true;
@@ -119,12 +125,14 @@ enum class Leseergebnis { Gelesen, Fehlt, Fehler };
 // One attempt to read a text file line by line, in blocks: only the line being
 // read is held, so memory stays near the longest line. zeile(text) is called
 // for every line, in order, until it returns false; lines end with CR LF, LF or
-// CR, and a NUL byte ends the text. Only regular files count: a directory,
+// CR, and a NUL byte ends the text. A line that runs on past a block is first
+// shown to brauchtZeile(its beginning): false skips it unread and unheld, so
+// it must mean that no rest could make the line count. Only regular files count: a directory,
 // FIFO or device is "missing", and opening never blocks. After the last line
 // that counts, the rest is still read, so that an error anywhere in the file
 // fails the attempt, as it would when the whole file is read first.
-template <typename Zeile>
-Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile) {
+template <typename Zeile, typename BrauchtZeile>
+Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& brauchtZeile) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const bool fehlt =
@@ -142,6 +150,7 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile) {
     Zeilenpuffer angefangen;  // a line that runs on past the block read so far
     bool nachCr = false;      // the last block ended with a CR: an LF next belongs to it
     bool weiter = true;       // zeile still wants lines
+    bool uebergehen = false;  // the line begun is not needed: its rest is skipped
     for (;;) {
       const ssize_t n = ::read(fd, puffer.data(), puffer.size());
       if (n < 0 && errno == EINTR) continue;
@@ -170,7 +179,14 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile) {
           const std::size_t ende = std::min(cr, lf);
           const std::string_view teil =
               block.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang);
-          if (ende == std::string_view::npos || !angefangen.Leer()) {
+          if (uebergehen) {
+            uebergehen = ende == std::string_view::npos;
+            if (uebergehen) break;
+          } else if (ende == std::string_view::npos && angefangen.Leer() && !teil.empty() &&
+                     !brauchtZeile(teil)) {
+            uebergehen = true;
+            break;
+          } else if (ende == std::string_view::npos || !angefangen.Leer()) {
             angefangen.Anhaengen(teil);
             if (ende == std::string_view::npos) break;
             weiter = zeile(angefangen.Text());
@@ -201,13 +217,13 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile) {
 
 // What auswerten(zustand, line) makes of a text file's lines, starting from a
 // fresh Zustand at every attempt; a fresh one when the file does not exist or
-// stays unreadable.
-template <typename Zustand, typename Auswerten>
-Zustand DateiAuswerten(const std::string& name, Auswerten auswerten) {
+// stays unreadable. brauchtZeile as for ZeilenLesen.
+template <typename Zustand, typename Auswerten, typename BrauchtZeile>
+Zustand DateiAuswerten(const std::string& name, Auswerten auswerten, BrauchtZeile brauchtZeile) {
   for (int versuch = 0; versuch < kLeseVersuche; ++versuch) {
     Zustand zustand{};
     const auto zeile = [&](std::string_view text) { return auswerten(zustand, text); };
-    switch (ZeilenLesen(name, zeile)) {
+    switch (ZeilenLesen(name, zeile, brauchtZeile)) {
       case Leseergebnis::Gelesen: return zustand;
       case Leseergebnis::Fehlt: return Zustand{};
       case Leseergebnis::Fehler: break;
@@ -242,6 +258,14 @@ std::string CfgWert(const std::string& fileName, std::string_view key) {
           letzter.assign(hatGleich ? zeile.substr(gleich + 1) : std::string_view());
         }
         return true;
+      },
+      [&](std::string_view anfang) {
+        // A long comment, or a long line whose key cannot be the wanted one.
+        if (anfang.front() == ';') return false;
+        const std::size_t gleich = anfang.find('=', 1);
+        if (gleich != std::string_view::npos) return KannPassen(anfang.substr(0, gleich), key);
+        // The line's last character may still be the one seen last.
+        return KannPassen(anfang.substr(0, anfang.size() - 1), key, Teil::Anfang);
       });
   return AusCp1252(ZahlBereinigen(wert));
 }
@@ -259,6 +283,12 @@ std::string BenutzerName(const std::string& cfgFileName, std::string_view loginN
           gefunden = AusCp1252(zeile.substr(tab + 1));
         }
         return gefunden.empty();
+      },
+      [&](std::string_view anfang) {
+        // A long line is needed only when it may be one of the login.
+        const std::size_t tab = anfang.find('\t', 1);
+        if (tab != std::string_view::npos) return GleichNachCp1252(anfang.substr(0, tab), loginName);
+        return GleichNachCp1252(anfang, loginName, Teil::Anfang);
       });
   // The name is shown: control characters (among them the five bytes the code
   // page leaves undefined) go; the search above still counts them.

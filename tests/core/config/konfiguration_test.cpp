@@ -53,6 +53,7 @@ TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
     std::string_view key, wert;
   };
   const std::string langeZeile(1 << 20, 'x');
+  const std::string sieben(1 << 20, '7');
   std::string muell;
   for (int i = 1; i < 256; ++i) muell += static_cast<char>(i);
   const Fall faelle[] = {
@@ -78,6 +79,11 @@ TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
       {"m\xfcll=3", "MüLL", "3"},  // only the letters a to z are compared without case
       {"M\xdcLL=3", "MüLL", ""},
       {langeZeile + "=1\n" + muell + "\nBingoZeit=JA", "BingoZeit", "JA"},
+      // Long lines: skipped only when they cannot count.
+      {";" + langeZeile + "=1\r\nBingoZeit=JA", "BingoZeit", "JA"},
+      {"BingoZeit=JA\r\nBingoZeit" + std::string(1 << 20, ' ') + "X\r\n", "BingoZeit", ""},
+      {"BingoZeit=JA\r\n" + std::string(1 << 20, '0') + "BingoZeit=7", "BingoZeit", "7"},
+      {"BingoZeit=" + sieben + "\r\n", "BingoZeit", sieben},
       {"", "BingoZeit", ""},
   };
   for (const Fall& f : faelle) {
@@ -111,6 +117,7 @@ TEST_F(Dateien, BenutzerNameTakesTheFirstNonEmptyNameOfTheLogin) {
       {"UserFile = my users.txt\r\n", "myusers.txt", "max\tMax\r\n", "max", "Max"},
       {"BingoZeit=JA\r\n", "user.txt", "max\tMax\r\n", "max", ""},
       {cfg, "anders.txt", "max\tMax\r\n", "max", ""},
+      {cfg, "user.txt", "max" + std::string(1 << 20, 'x') + "\tX\r\nmax\tMax\r\n", "max", "Max"},
   };
   for (const Fall& f : faelle) {
     Schreiben("tessik.cfg", f.cfg);
