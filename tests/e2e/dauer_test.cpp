@@ -109,14 +109,15 @@ class Dauerlauf : public Dauer {
   Dauerlauf() : Dauer({"Xvfb", "xdotool", "xwininfo", "import", "xrestop"}) {}
 
   // xrestop reports each client of the X server; the program's connection
-  // carries its name.
+  // carries its process id (from _NET_WM_PID; the name it shows is a window's).
   Stand Messen() const {
     Stand s;
     s.rssKb = VmRssKb(lauf->processId());
     s.dateien = OffeneDateien(lauf->processId());
     const QString bericht = X().Ausgabe("xrestop", {"-b", "-m", "1"});
+    const QRegularExpression pid(QStringLiteral("\\( PID:\\s*%1\\s*\\):").arg(lauf->processId()));
     for (const QString& block : bericht.split(QRegularExpression("\\n(?=\\d+ - )"))) {
-      if (!block.section('\n', 0, 0).contains("telvarin")) continue;
+      if (!pid.match(block.section('\n', 0, 0)).hasMatch()) continue;
       const auto wert = [&](const char* feld) {
         return QRegularExpression(QStringLiteral("^\\s*%1\\s*:\\s*~?(\\d+)").arg(feld),
                                   QRegularExpression::MultilineOption)

@@ -81,7 +81,7 @@ TEST_F(Spiel, SeededGamesRightAndWrongPressesAndTheComputersGlide) {
   const XFenster fehler = X().WarteAufFenster("Fehler");
   ASSERT_FALSE(fehler.id.isEmpty());
   const QSize aussen = Spielfeld::kClient + QSize(6, 28);
-  EXPECT_EQ(fehler.rechteck.topLeft(), QPoint(aussen.width() / 2, aussen.height() / 2));
+  EXPECT_EQ(fehler.rahmen.topLeft(), QPoint(aussen.width() / 2, aussen.height() / 2));
   EXPECT_TRUE(Scheiben(X().Foto(spiel), Brett::Links, kGelb).empty());
   X().Taste(fehler, "Return");
   ASSERT_TRUE(X().WarteBisWeg("Fehler"));
@@ -155,7 +155,8 @@ TEST_F(Spiel, HelpWindowFromARunningGameAndBack) {
   X().Taste(spiel, "alt+h");
   const XFenster hilfe = X().WarteAufFenster("Wie geht das?");
   ASSERT_FALSE(hilfe.id.isEmpty());
-  EXPECT_EQ(hilfe.rechteck, QRect(192, 116, 631, 384));
+  EXPECT_EQ(hilfe.rahmen.topLeft(), QPoint(192, 116));
+  EXPECT_EQ(hilfe.rechteck.size(), QSize(631, 384));
   // "&Lösung zeigen" writes the answer into the task box beside the task.
   const QRect aufgabenBox(221, 13, 404, 124);
   const auto dunkel = [&] {

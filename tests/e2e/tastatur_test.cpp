@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr const char* kSaat = "1194";
+// A seed with which the pupil, answering every task right, wins before the
+// computer under xfwm4, where the game window's activation after each message
+// (the manager gives it the focus back) starts the pupil's turn anew.
+constexpr const char* kSaat = "4711";
 
 class Tastatur : public Telvarin {
  protected:

@@ -105,8 +105,8 @@ std::optional<Feld> Telvarin::LoesungDurchPassen(const XFenster& spiel) {
   const XFenster meldung = X().WarteAufFenster("Fehler");
   if (meldung.id.isEmpty()) return std::nullopt;
   // "Das ist die Lösung!" covers the other board's top-left corner, not the solution.
-  EXPECT_EQ(meldung.rechteck.topLeft(), spiel.rechteck.topLeft() - Spielfeld::kRahmen +
-                                            Spielfeld::Zelle(Brett::Rechts, {1, 1}).topLeft());
+  EXPECT_EQ(meldung.rahmen.topLeft(), spiel.rechteck.topLeft() - Spielfeld::kRahmen +
+                                          Spielfeld::Zelle(Brett::Rechts, {1, 1}).topLeft());
   const std::vector<Feld> rot = Scheiben(X().Foto(spiel), Brett::Links, kRot);
   X().Taste(meldung, "Return");
   EXPECT_TRUE(X().WarteBisWeg("Fehler"));

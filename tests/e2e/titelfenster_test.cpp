@@ -29,7 +29,8 @@ TEST_F(Start, TitleWindowWithCaptionPictureAndMenuBar) {
     ASSERT_TRUE(X().FensterWerden(p, {fall.caption}));
     const XFenster titel = *X().Fenster(fall.caption);
     // Outer size 586 x 440 with the nominal frame; centred: 1280 / 2 - 293, 1024 / 2 - 260.
-    EXPECT_EQ(titel.rechteck, QRect(347, 252, 580, 412));
+    EXPECT_EQ(titel.rahmen.topLeft(), QPoint(347, 252));
+    EXPECT_EQ(titel.rechteck.size(), QSize(580, 412));
 
     const QImage foto = X().Foto(titel);
     ASSERT_EQ(foto.size(), QSize(580, 412));
@@ -72,7 +73,8 @@ TEST_F(Start, APupilWithoutNameTypesItInTheSettingsAndTheGameStarts) {
   ASSERT_TRUE(X().FensterWerden(*lauf, {"Einstellungen", kTitel}));
 
   const XFenster einstellungen = *X().Fenster("Einstellungen");
-  EXPECT_EQ(einstellungen.rechteck, QRect(192, 109, 506, 289));
+  EXPECT_EQ(einstellungen.rahmen.topLeft(), QPoint(192, 109));
+  EXPECT_EQ(einstellungen.rechteck.size(), QSize(506, 289));
   // The name field has the focus with "Mensch" selected: typing replaces it.
   X().Tippen(einstellungen, "Tom");
   X().Taste(einstellungen, "Return");

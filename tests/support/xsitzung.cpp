@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +37,16 @@ std::optional<QByteArray> Lauf(const QString& programm, const QStringList& argum
   return p.readAllStandardOutput();
 }
 
+// Ends a helper of the session: politely first.
+void Beenden(QProcess& p) {
+  if (p.state() == QProcess::NotRunning) return;
+  p.terminate();
+  if (!p.waitForFinished(kXWarteMs)) {
+    p.kill();
+    p.waitForFinished(kXWarteMs);
+  }
+}
+
 // The value after "Feld:" on a line of xwininfo's report.
 QString Feld(const QString& bericht, const QString& feld) {
   const QRegularExpression muster("^\\s*" + QRegularExpression::escape(feld) + ":\\s*(.*)$",
@@ -43,7 +54,65 @@ QString Feld(const QString& bericht, const QString& feld) {
   return muster.match(bericht).captured(1).trimmed();
 }
 
+// The line of an xprop report that describes this property; empty when it is not set.
+QString XpropZeile(const QString& bericht, const QString& name) {
+  for (const QString& zeile : bericht.split('\n')) {
+    if (zeile.startsWith(name + "(") || zeile.startsWith(name + ":")) {
+      return zeile.contains("not found") ? QString() : zeile;
+    }
+  }
+  return {};
+}
+
+// The values after " = " of a one-line property, split at commas.
+QStringList Werte(const QString& zeile) {
+  const qsizetype gleich = zeile.indexOf(" = ");
+  if (gleich < 0) return {};
+  QStringList werte = zeile.mid(gleich + 3).split(',', Qt::SkipEmptyParts);
+  for (QString& w : werte) w = w.trimmed();
+  return werte;
+}
+
+// Atom names without the prefix they share ("_NET_WM_ACTION_CLOSE" -> "CLOSE").
+QStringList OhnePraefix(const QStringList& atome, const QString& praefix) {
+  QStringList kurz;
+  for (const QString& a : atome) kurz << (a.startsWith(praefix) ? a.mid(praefix.size()) : a);
+  return kurz;
+}
+
+// Window ids of a property of type WINDOW ("window id # 0x400006, 0x40001d").
+std::vector<quint32> FensterIds(const QString& zeile) {
+  std::vector<quint32> ids;
+  const qsizetype raute = zeile.indexOf('#');
+  if (raute < 0) return ids;
+  for (const QString& teil : zeile.mid(raute + 1).split(',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const quint32 id = teil.trimmed().toUInt(&ok, 16);
+    if (ok) ids.push_back(id);
+  }
+  return ids;
+}
+
+// The root window of the first screen and the atom of a name, on a connection of its own.
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  const xcb_intern_atom_cookie_t frage =
+      xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+  xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, frage, nullptr);
+  const xcb_atom_t atom = antwort ? antwort->atom : XCB_ATOM_NONE;
+  free(antwort);
+  return atom;
+}
+
 }  // namespace
+
+const char* Name(Fenstermanager wm) {
+  switch (wm) {
+    case Fenstermanager::Keiner: return "no window manager";
+    case Fenstermanager::Xfwm4: return "xfwm4";
+    case Fenstermanager::Openbox: return "openbox";
+  }
+  return "";
+}
 
 bool WarteBis(const std::function<bool()>& bedingung, int ms) {
   QElapsedTimer uhr;
@@ -63,7 +132,16 @@ QStringList XSitzung::FehlendeWerkzeuge(const QStringList& programme) {
   return fehlt;
 }
 
-XSitzung::XSitzung(QSize bildschirm) {
+QStringList XSitzung::Werkzeuge(Fenstermanager wm) {
+  switch (wm) {
+    case Fenstermanager::Keiner: return {};
+    case Fenstermanager::Xfwm4: return {"xfwm4", "dbus-daemon", "dbus-send", "xprop"};
+    case Fenstermanager::Openbox: return {"openbox", "xprop"};
+  }
+  return {};
+}
+
+XSitzung::XSitzung(QSize bildschirm, Fenstermanager wm) : bildschirm_(bildschirm), wm_(wm) {
   if (!ordner_.isValid()) {
     fehler_ = "no temporary folder";
     return;
@@ -94,6 +172,114 @@ XSitzung::XSitzung(QSize bildschirm) {
   // The single-instance lock lives in the runtime folder: one of the session's
   // own, so that no other run of the program on this machine is in the way.
   umgebung_.insert("XDG_RUNTIME_DIR", ordner_.path());
+  umgebung_.remove("DBUS_SESSION_BUS_ADDRESS");
+  if (wm_ != Fenstermanager::Keiner) fehler_ = ManagerStarten();
+}
+
+QString XSitzung::ManagerStarten() {
+  // The manager reads its settings from a home of its own, not from the
+  // machine's user: every session starts from what a new user gets.
+  const QString heim = ordner_.filePath("wm");
+  QDir().mkpath(heim + "/.config");
+  wmUmgebung_ = umgebung_;
+  wmUmgebung_.insert("HOME", heim);
+  wmUmgebung_.insert("XDG_CONFIG_HOME", heim + "/.config");
+  wmUmgebung_.insert("XDG_CACHE_HOME", heim + "/.cache");
+  wmUmgebung_.insert("XDG_DATA_HOME", heim + "/.local/share");
+  wmUmgebung_.insert("NO_AT_BRIDGE", "1");  // no accessibility bus to look for
+
+  if (wm_ == Fenstermanager::Xfwm4) {
+    // xfwm4 reads its settings through xfconf, over the D-Bus session bus;
+    // without a bus it ends at once. The daemon xfconfd also gives it the
+    // desktop's key bindings (Alt+F4 closes, Alt+F9 minimises, Alt+Tab). A bus
+    // of the session's own, which starts nothing by itself: the session
+    // starts xfconfd and ends it again.
+    QFile konfiguration(heim + "/bus.conf");
+    if (!konfiguration.open(QIODevice::WriteOnly)) return "no bus configuration";
+    konfiguration.write(
+        QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <listen>unix:dir=%1</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n"
+            "</busconfig>\n")
+            .arg(heim)
+            .toUtf8());
+    konfiguration.close();
+    bus_.setProcessEnvironment(wmUmgebung_);
+    bus_.setStandardErrorFile(QProcess::nullDevice());
+    MitElternSterben(bus_);
+    bus_.start("dbus-daemon",
+               {"--config-file=" + konfiguration.fileName(), "--nofork", "--print-address=1"});
+    QByteArray adresse;
+    while (!adresse.contains('\n') && bus_.waitForReadyRead(kXWarteMs)) {
+      adresse += bus_.readAllStandardOutput();
+    }
+    if (!adresse.contains('\n')) return "dbus-daemon did not start";
+    wmUmgebung_.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(adresse).trimmed());
+
+    // Where xfconfd lives, the bus's service file says.
+    QString daemon;
+    const QString dienst = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                  "dbus-1/services/org.xfce.Xfconf.service");
+    QFile datei(dienst.isEmpty() ? "/usr/share/dbus-1/services/org.xfce.Xfconf.service" : dienst);
+    if (datei.open(QIODevice::ReadOnly)) {
+      for (const QByteArray& zeile : datei.readAll().split('\n')) {
+        if (zeile.startsWith("Exec=")) daemon = QString::fromUtf8(zeile.mid(5)).trimmed();
+      }
+    }
+    if (daemon.isEmpty()) return "xfconfd not found (package xfconf)";
+    xfconf_.setProcessEnvironment(wmUmgebung_);
+    xfconf_.setStandardOutputFile(QProcess::nullDevice());
+    xfconf_.setStandardErrorFile(QProcess::nullDevice());
+    MitElternSterben(xfconf_);
+    xfconf_.start(daemon, {});
+    const bool daemonDa = WarteBis([&] {
+      return Lauf("dbus-send",
+                  {"--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                   "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"},
+                  wmUmgebung_)
+          .value_or(QByteArray())
+          .contains("true");
+    });
+    if (!daemonDa) return "xfconfd did not start";
+  }
+
+  manager_.setProcessEnvironment(wmUmgebung_);
+  manager_.setStandardOutputFile(QProcess::nullDevice());
+  manager_.setStandardErrorFile(ordner_.filePath("wm/manager.err"));
+  MitElternSterben(manager_);
+  if (wm_ == Fenstermanager::Xfwm4) {
+    // No compositor: pixels on the screen are the windows' own.
+    manager_.start("xfwm4", {"--compositor=off", "--sm-client-disable"});
+  } else {
+    manager_.start("openbox", {"--sm-disable"});
+  }
+  // It runs once it names itself on the root window (EWMH's supporting-WM check).
+  const bool laeuft = WarteBis([&] {
+    if (manager_.state() == QProcess::NotRunning) return true;
+    const QString pruef = XpropZeile(Ausgabe("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}),
+                                     "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<quint32> ids = FensterIds(pruef);
+    return !ids.empty() &&
+           !XpropZeile(Ausgabe("xprop", {"-id", QString::number(ids.front()), "_NET_WM_NAME"}),
+                       "_NET_WM_NAME")
+                .isEmpty();
+  });
+  if (!laeuft || manager_.state() == QProcess::NotRunning) {
+    QFile fehler(ordner_.filePath("wm/manager.err"));
+    fehler.open(QIODevice::ReadOnly);
+    return QStringLiteral("%1 did not start: %2")
+        .arg(Name(wm_), QString::fromUtf8(fehler.readAll()));
+  }
+  return {};
 }
 
 XSitzung::~XSitzung() {
@@ -101,13 +287,7 @@ XSitzung::~XSitzung() {
     lauf->kill();
     lauf->waitForFinished(kXWarteMs);
   }
-  if (xvfb_.state() != QProcess::NotRunning) {
-    xvfb_.terminate();
-    if (!xvfb_.waitForFinished(kXWarteMs)) {
-      xvfb_.kill();
-      xvfb_.waitForFinished(kXWarteMs);
-    }
-  }
+  for (QProcess* p : {&manager_, &xfconf_, &bus_, &xvfb_}) Beenden(*p);
 }
 
 void XSitzung::DateiSchreiben(const QString& name, const QByteArray& bytes) const {
@@ -164,6 +344,16 @@ XFenster XSitzung::Beschreibung(const QString& id) const {
                      Feld(bericht, "Absolute upper-left Y").toInt(), Feld(bericht, "Width").toInt(),
                      Feld(bericht, "Height").toInt());
   f.menue = Feld(bericht, "Override Redirect State") == "yes";
+  f.rahmen = f.rechteck;
+  if (wm_ != Fenstermanager::Keiner && !f.menue) {
+    const QStringList rand = Werte(
+        XpropZeile(Ausgabe("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}), "_NET_FRAME_EXTENTS"));
+    if (rand.size() == 4) {
+      // left, right, top, bottom
+      f.rahmen = f.rechteck.marginsAdded(
+          QMargins(rand[0].toInt(), rand[2].toInt(), rand[1].toInt(), rand[3].toInt()));
+    }
+  }
   return f;
 }
 
@@ -231,12 +421,154 @@ std::optional<XFenster> XSitzung::Menue(const QProcess& p) const {
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------- the window manager's view
+
+WmAngaben XSitzung::Angaben(const XFenster& fenster) const {
+  const QString bericht =
+      Ausgabe("xprop", {"-id", fenster.id, "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS", "WM_TRANSIENT_FOR",
+                        "_NET_WM_WINDOW_TYPE", "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_STATE",
+                        "_NET_FRAME_EXTENTS"});
+  WmAngaben a;
+  const auto groesse = [&](const char* wort) -> std::optional<QSize> {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("specified %1 size: (\\d+) by (\\d+)").arg(wort))
+            .match(bericht);
+    if (!m.hasMatch()) return std::nullopt;
+    return QSize(m.captured(1).toInt(), m.captured(2).toInt());
+  };
+  a.kleinste = groesse("minimum");
+  a.groesste = groesse("maximum");
+  const QStringList motif = Werte(XpropZeile(bericht, "_MOTIF_WM_HINTS"));
+  if (motif.size() >= 3) {
+    a.motif = true;
+    const quint32 flags = motif[0].toUInt(nullptr, 0);
+    // Only the parts the flags declare count (1 functions, 2 decorations).
+    a.motifFunktionen = flags & 1 ? motif[1].toUInt(nullptr, 0) : 1;
+    a.motifDekoration = flags & 2 ? motif[2].toUInt(nullptr, 0) : 1;
+  }
+  const std::vector<quint32> transient = FensterIds(XpropZeile(bericht, "WM_TRANSIENT_FOR"));
+  a.transientFuer = transient.empty() ? 0 : transient.front();
+  a.typen = OhnePraefix(Werte(XpropZeile(bericht, "_NET_WM_WINDOW_TYPE")), "_NET_WM_WINDOW_TYPE_");
+  a.aktionen =
+      OhnePraefix(Werte(XpropZeile(bericht, "_NET_WM_ALLOWED_ACTIONS")), "_NET_WM_ACTION_");
+  a.zustand = OhnePraefix(Werte(XpropZeile(bericht, "_NET_WM_STATE")), "_NET_WM_STATE_");
+  const QStringList rand = Werte(XpropZeile(bericht, "_NET_FRAME_EXTENTS"));
+  if (rand.size() == 4) {
+    a.rahmen = QMargins(rand[0].toInt(), rand[2].toInt(), rand[1].toInt(), rand[3].toInt());
+  }
+  return a;
+}
+
+std::vector<quint32> XSitzung::Stapel() const {
+  return FensterIds(XpropZeile(Ausgabe("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}),
+                               "_NET_CLIENT_LIST_STACKING"));
+}
+
+std::vector<XFenster> XSitzung::StapelVon(const QProcess& p) const {
+  std::vector<XFenster> sichtbar = FensterVon(p);
+  std::vector<XFenster> geordnet;
+  for (quint32 id : Stapel()) {
+    for (const XFenster& f : sichtbar) {
+      if (f.Nummer() == id) geordnet.push_back(f);
+    }
+  }
+  return geordnet;
+}
+
+quint32 XSitzung::AktivesFenster() const {
+  const std::vector<quint32> ids = FensterIds(
+      XpropZeile(Ausgabe("xprop", {"-root", "_NET_ACTIVE_WINDOW"}), "_NET_ACTIVE_WINDOW"));
+  return ids.empty() ? 0 : ids.front();
+}
+
+::testing::AssertionResult XSitzung::WarteBisAktiv(const XFenster& fenster, int ms) const {
+  quint32 aktiv = 0;
+  if (WarteBis([&] { return (aktiv = AktivesFenster()) == fenster.Nummer(); }, ms)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "\"" << fenster.name.toStdString() << "\" is not active; the active window is \""
+         << Beschreibung(QString::number(aktiv)).name.toStdString() << "\"";
+}
+
+::testing::AssertionResult XSitzung::WarteBisVorn(const QProcess& p, const XFenster& fenster,
+                                                  int ms) const {
+  std::vector<XFenster> stapel;
+  const bool vorn = WarteBis(
+      [&] {
+        stapel = StapelVon(p);
+        return !stapel.empty() && stapel.back().Nummer() == fenster.Nummer();
+      },
+      ms);
+  if (!vorn) {
+    QStringList namen;
+    for (const XFenster& f : stapel) namen << f.name;
+    return ::testing::AssertionFailure()
+           << "\"" << fenster.name.toStdString() << "\" is not in front; from bottom to top: ["
+           << namen.join(" | ").toStdString() << "]";
+  }
+  return WarteBisAktiv(fenster, ms);
+}
+
+bool XSitzung::Aktivieren(const XFenster& fenster) const {
+  if (wm_ == Fenstermanager::Keiner) {
+    // Without a window manager nothing gives the focus: the test does.
+    Ausgabe("xdotool", {"windowfocus", "--sync", fenster.id});
+    return true;
+  }
+  if (AktivesFenster() == fenster.Nummer()) return true;
+  Ausgabe("xdotool", {"windowactivate", fenster.id});
+  return WarteBis([&] { return AktivesFenster() == fenster.Nummer(); }, 5000);
+}
+
+void XSitzung::AnDieWurzel(quint32 fenster, const char* nachricht,
+                           std::array<quint32, 5> daten) const {
+  const QByteArray anzeige = umgebung_.value("DISPLAY").toLocal8Bit();
+  xcb_connection_t* c = xcb_connect(anzeige.constData(), nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    ADD_FAILURE() << "no connection to " << anzeige.constData();
+    return;
+  }
+  const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = fenster;
+  e.type = Atom(c, nachricht);
+  for (std::size_t i = 0; i < daten.size(); ++i) e.data.data32[i] = daten[i];
+  xcb_send_event(c, 0, wurzel,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(c);
+  xcb_disconnect(c);
+}
+
+void XSitzung::Minimieren(const XFenster& fenster) const {
+  Ausgabe("xdotool", {"windowminimize", fenster.id});
+}
+
+void XSitzung::VersteckenDurchNetWmState(const XFenster& fenster) const {
+  const QByteArray anzeige = umgebung_.value("DISPLAY").toLocal8Bit();
+  xcb_connection_t* c = xcb_connect(anzeige.constData(), nullptr);
+  const xcb_atom_t versteckt = Atom(c, "_NET_WM_STATE_HIDDEN");
+  xcb_disconnect(c);
+  // _NET_WM_STATE_ADD, the property, none, source indication 2 (a pager or task bar).
+  AnDieWurzel(fenster.Nummer(), "_NET_WM_STATE", {1, versteckt, 0, 2, 0});
+}
+
+void XSitzung::SchliessenAnfragen(const XFenster& fenster) const {
+  // Time 0 (now), source indication 2.
+  AnDieWurzel(fenster.Nummer(), "_NET_CLOSE_WINDOW", {0, 2, 0, 0, 0});
+}
+
 // ---------------------------------------------------------------- input
 
 void XSitzung::Taste(const XFenster& fenster, const QString& tasten) const {
-  // Without a window manager nothing gives the focus: the test does.
-  Ausgabe("xdotool", QStringList{"windowfocus", "--sync", fenster.id, "key", "--clearmodifiers"} +
-                         tasten.split(' ', Qt::SkipEmptyParts));
+  EXPECT_TRUE(Aktivieren(fenster))
+      << "\"" << fenster.name.toStdString() << "\" could not be activated";
+  Ausgabe("xdotool",
+          QStringList{"key", "--clearmodifiers"} + tasten.split(' ', Qt::SkipEmptyParts));
 }
 
 void XSitzung::Taste(const QString& caption, const QString& tasten) const {
@@ -246,7 +578,9 @@ void XSitzung::Taste(const QString& caption, const QString& tasten) const {
 }
 
 void XSitzung::Tippen(const XFenster& fenster, const QString& text) const {
-  Ausgabe("xdotool", {"windowfocus", "--sync", fenster.id, "type", "--delay", "10", text});
+  EXPECT_TRUE(Aktivieren(fenster))
+      << "\"" << fenster.name.toStdString() << "\" could not be activated";
+  Ausgabe("xdotool", {"type", "--delay", "10", text});
 }
 
 void XSitzung::ZeigerSetzen(const XFenster& fenster, QPoint imFenster) const {
@@ -300,8 +634,8 @@ int ZaehleFarbe(const QImage& bild, const QRect& bereich, QRgb farbe) {
 }
 
 void MitXSitzung::SetUp() {
-  const QStringList fehlt = XSitzung::FehlendeWerkzeuge(werkzeuge_);
+  const QStringList fehlt = XSitzung::FehlendeWerkzeuge(werkzeuge_ + XSitzung::Werkzeuge(wm_));
   if (!fehlt.isEmpty()) GTEST_SKIP() << "needs " << fehlt.join(", ").toStdString();
-  sitzung_ = std::make_unique<XSitzung>(bildschirm_);
+  sitzung_ = std::make_unique<XSitzung>(bildschirm_, wm_);
   ASSERT_TRUE(sitzung_->Fehler().isEmpty()) << sitzung_->Fehler().toStdString();
 }

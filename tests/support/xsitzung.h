@@ -1,14 +1,18 @@
 #pragma once
 // A private X session for tests of the real program: a virtual display (Xvfb)
-// on a free number, a working folder of its own, the program started there as
-// its own processes, its windows found by their captions, keys, clicks and the
-// pointer through xdotool, screenshots through ImageMagick's import. Everything
-// a session started ends with it, also when a test fails; should the test
-// process die, its children get SIGKILL from the kernel (parent-death signal).
+// on a free number with a real window manager (xfwm4, with a session bus and
+// settings daemon of its own, or openbox), a working folder of its own, the
+// program started there as its own processes, its windows found by their
+// captions, keys, clicks and the pointer through xdotool, what each window
+// tells the manager and what the manager made of it through xprop, screenshots
+// through ImageMagick's import. Everything a session started ends with it, also
+// when a test fails; should the test process die, its children get SIGKILL
+// from the kernel (parent-death signal).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,12 +35,36 @@ constexpr int kXWarteMs = 20000;
 /// Polls bedingung until it holds; false after ms milliseconds.
 bool WarteBis(const std::function<bool()>& bedingung, int ms = kXWarteMs);
 
+/// The window manager of a session. The desktop of the suite is xfwm4 (Xfce,
+/// common in schools); openbox where stacking, decorations or placement matter.
+enum class Fenstermanager { Keiner, Xfwm4, Openbox };
+const char* Name(Fenstermanager wm);
+
 /// A top-level window as xwininfo describes it.
 struct XFenster {
-  QString id;
+  QString id;  ///< decimal, as xdotool prints it
   QString name;
-  QRect rechteck;      ///< on the screen, without decorations (there is no window manager)
+  QRect rechteck;      ///< the client area on the screen
+  QRect rahmen;        ///< with the window manager's frame (_NET_FRAME_EXTENTS)
   bool menue = false;  ///< override-redirect: a popup menu, not a window of its own
+  quint32 Nummer() const { return id.toUInt(); }
+};
+
+/// What a window tells the window manager, and what the manager made of it,
+/// as xprop reads them. Atom names without their prefix ("DIALOG", "MINIMIZE").
+struct WmAngaben {
+  std::optional<QSize> kleinste, groesste;  ///< WM_NORMAL_HINTS minimum and maximum size
+  bool motif = false;                       ///< _MOTIF_WM_HINTS set at all
+  quint32 motifFunktionen =
+      0;  ///< MWM_FUNC_* (1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32 close)
+  quint32 motifDekoration =
+      0;  ///< MWM_DECOR_* (2 border, 8 title, 16 menu, 32 minimise, 64 maximise)
+  quint32 transientFuer = 0;  ///< WM_TRANSIENT_FOR, 0 when none
+  QStringList typen;          ///< _NET_WM_WINDOW_TYPE
+  QStringList aktionen;       ///< _NET_WM_ALLOWED_ACTIONS, as the manager set them
+  QStringList zustand;        ///< _NET_WM_STATE
+  QMargins rahmen;            ///< _NET_FRAME_EXTENTS
+  bool Fest() const { return kleinste && groesste && *kleinste == *groesste; }
 };
 
 class XSitzung {
@@ -43,14 +72,19 @@ class XSitzung {
   /// Which of the given programs are not installed.
   static QStringList FehlendeWerkzeuge(const QStringList& programme);
 
-  /// Starts the display with a 24-bit screen of this size.
-  explicit XSitzung(QSize bildschirm);
+  /// The programs a session with this window manager needs.
+  static QStringList Werkzeuge(Fenstermanager wm);
+
+  /// Starts the display with a 24-bit screen of this size, then the window manager.
+  explicit XSitzung(QSize bildschirm, Fenstermanager wm = Fenstermanager::Xfwm4);
   ~XSitzung();
   XSitzung(const XSitzung&) = delete;
   XSitzung& operator=(const XSitzung&) = delete;
 
-  /// Empty once the display accepts clients; else what went wrong.
+  /// Empty once the display accepts clients and the window manager runs; else what went wrong.
   const QString& Fehler() const { return fehler_; }
+  Fenstermanager Manager() const { return wm_; }
+  QSize Bildschirm() const { return bildschirm_; }
 
   /// The working folder of the programs started here.
   QString Ordner() const { return ordner_.path(); }
@@ -87,8 +121,33 @@ class XSitzung {
   /// Any visible menu popup of the process.
   std::optional<XFenster> Menue(const QProcess& p) const;
 
+  // ------------------------------------------------------------ the window manager's view
+  /// What the window tells the manager and what the manager made of it.
+  WmAngaben Angaben(const XFenster& fenster) const;
+  /// The managed windows from bottom to top (_NET_CLIENT_LIST_STACKING).
+  std::vector<quint32> Stapel() const;
+  /// The visible windows of the process from bottom to top; the last one is in front.
+  std::vector<XFenster> StapelVon(const QProcess& p) const;
+  /// The window the manager has made active (_NET_ACTIVE_WINDOW); 0 when none.
+  quint32 AktivesFenster() const;
+  /// Waits until this window is the active one.
+  ::testing::AssertionResult WarteBisAktiv(const XFenster& fenster, int ms = 5000) const;
+  /// Waits until this window is the active one and in front of all other windows of the process.
+  ::testing::AssertionResult WarteBisVorn(const QProcess& p, const XFenster& fenster,
+                                          int ms = 5000) const;
+  /// Activates the window through the manager, as a click on it or the task
+  /// bar would; false when it did not become active.
+  bool Aktivieren(const XFenster& fenster) const;
+  /// Asks the manager to minimise the window as its minimise button would
+  /// (WM_CHANGE_STATE, what xdotool windowminimize sends) ...
+  void Minimieren(const XFenster& fenster) const;
+  /// ... or through the _NET_WM_STATE request to add _NET_WM_STATE_HIDDEN.
+  void VersteckenDurchNetWmState(const XFenster& fenster) const;
+  /// Asks the manager to close the window, as its close button would (_NET_CLOSE_WINDOW).
+  void SchliessenAnfragen(const XFenster& fenster) const;
   // ------------------------------------------------------------ input
-  /// Keys (xdotool names, e.g. "alt+g", "Return") typed into that window.
+  /// Keys (xdotool names, e.g. "alt+g", "Return") typed into that window. The
+  /// window is made active first, as a pupil would click on it.
   void Taste(const XFenster& fenster, const QString& tasten) const;
   void Taste(const QString& caption, const QString& tasten) const;
   /// Text typed into the focused control of that window.
@@ -109,9 +168,19 @@ class XSitzung {
  private:
   XFenster Beschreibung(const QString& id) const;
   std::vector<XFenster> Sichtbare(const QStringList& suche) const;
+  /// Starts the window manager (and what it needs) and waits until it runs.
+  QString ManagerStarten();
+  /// Sends a client message to the root window, as pagers and task bars do.
+  void AnDieWurzel(quint32 fenster, const char* nachricht, std::array<quint32, 5> daten) const;
 
   QTemporaryDir ordner_;
+  QSize bildschirm_;
+  Fenstermanager wm_;
   QProcess xvfb_;
+  QProcess bus_;      ///< the session bus of xfwm4's settings
+  QProcess xfconf_;   ///< xfwm4's settings daemon
+  QProcess manager_;  ///< the window manager
+  QProcessEnvironment wmUmgebung_;
   QString fehler_;
   QProcessEnvironment umgebung_;
   std::vector<std::unique_ptr<QProcess>> laeufe_;
@@ -125,26 +194,37 @@ inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x 
 inline void PrintTo(const QRect& r, std::ostream* os) {
   *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
 }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << "[" << l.join(", ").toStdString() << "]";
+}
+inline void PrintTo(Fenstermanager wm, std::ostream* os) { *os << Name(wm); }
 
 /// Number of pixels inside a rectangle of the picture for which the test holds.
 int ZaehlePunkte(const QImage& bild, const QRect& bereich, const std::function<bool(QRgb)>& test);
 /// Number of pixels of exactly this colour inside a rectangle of the picture.
 int ZaehleFarbe(const QImage& bild, const QRect& bereich, QRgb farbe);
 
-/// Fixture of tests that run the real program, each on a display of its own;
-/// skipped when the X tools are missing.
+/// Fixture of tests that run the real program, each on a display of its own
+/// under a window manager (xfwm4 unless the test names another); skipped when
+/// the X tools are missing.
 class MitXSitzung : public ::testing::Test {
  protected:
   explicit MitXSitzung(QSize bildschirm = QSize(1280, 1024),
-                       QStringList werkzeuge = {"Xvfb", "xdotool", "xwininfo", "import"})
-      : bildschirm_(bildschirm), werkzeuge_(std::move(werkzeuge)) {}
+                       QStringList werkzeuge = {"Xvfb", "xdotool", "xwininfo", "import"},
+                       Fenstermanager wm = Fenstermanager::Xfwm4)
+      : bildschirm_(bildschirm), werkzeuge_(std::move(werkzeuge)), wm_(wm) {}
   void SetUp() override;
   void TearDown() override { sitzung_.reset(); }
 
   XSitzung& X() const { return *sitzung_; }
+  /// Screen and window manager, for fixtures whose tests choose them (before SetUp).
+  void SetzeBildschirm(QSize bildschirm) { bildschirm_ = bildschirm; }
+  void SetzeManager(Fenstermanager wm) { wm_ = wm; }
 
  private:
   QSize bildschirm_;
   QStringList werkzeuge_;
+  Fenstermanager wm_;
   std::unique_ptr<XSitzung> sitzung_;
 };
