@@ -13,31 +13,50 @@ constexpr int kScheibeMindestens = 1500;
 
 namespace Spielfeld {
 
-QRect Zelle(Brett brett, Feld feld) {
-  const int x = 16 + (feld.k - 1) * kZelle + (brett == Brett::Rechts ? 5 * kZelle + 50 : 0);
-  const int y = 45 + (feld.l - 1) * kZelle;
-  return QRect(x, y, kZelle - 6, kZelle - 6);
+int ZelleFuer(int schirmbreite) {
+  if (schirmbreite <= 640) return 46;
+  if (schirmbreite <= 720) return 53;
+  if (schirmbreite <= 800) return 60;
+  if (schirmbreite <= 1024) return 70;
+  return 80;
 }
 
-QPoint Mitte(Brett brett, Feld feld) {
-  const QRect z = Zelle(brett, feld);
+QSize Client(int zelle) {
+  // Boards' paint box 10 Z + 60 wide, 5 Z + 1 high; outer width 26 more, outer
+  // height with a 100-pixel task box 185 more; less the nominal frame.
+  return QSize(10 * zelle + 86, 5 * zelle + 186) - QSize(6, 28);
+}
+
+QRect Zelle(Brett brett, Feld feld, int zelle) {
+  const int x = 16 + (feld.k - 1) * zelle + (brett == Brett::Rechts ? 5 * zelle + 50 : 0);
+  const int y = 45 + (feld.l - 1) * zelle;
+  return QRect(x, y, zelle - 6, zelle - 6);
+}
+
+QPoint Mitte(Brett brett, Feld feld, int zelle) {
+  const QRect z = Zelle(brett, feld, zelle);
   return z.topLeft() + QPoint(z.width() / 2, z.height() / 2);
 }
 
-QRect Bretter(Brett brett) { return Zelle(brett, {1, 1}).united(Zelle(brett, {5, 5})); }
+QRect Bretter(Brett brett, int zelle) {
+  return Zelle(brett, {1, 1}, zelle).united(Zelle(brett, {5, 5}, zelle));
+}
 
-QRect BeideBretter() { return Bretter(Brett::Links).united(Bretter(Brett::Rechts)); }
+QRect BeideBretter(int zelle) {
+  return Bretter(Brett::Links, zelle).united(Bretter(Brett::Rechts, zelle));
+}
 
-QRect Namen(Brett brett) {
-  const int halb = kClient.width() / 2;
+QRect Namen(Brett brett, int zelle) {
+  const int halb = Client(zelle).width() / 2;
   return QRect(brett == Brett::Links ? 0 : halb, 5, halb, 38);
 }
 
-QRect PassKnopf() {
+QRect PassKnopf(int zelle) {
   // Centred 100 pixels left of the middle of the nominal outer width, 17 pixels
   // above the bottom of the client area.
-  const int w = kClient.width() + 2 * kRahmen.x();
-  return QRect(w / 2 - 57 / 2 - 100, kClient.height() - 17 - 27, 57, 27);
+  const QSize client = Client(zelle);
+  const int w = client.width() + 2 * kRahmen.x();
+  return QRect(w / 2 - 57 / 2 - 100, client.height() - 17 - 27, 57, 27);
 }
 
 }  // namespace Spielfeld
@@ -55,14 +74,21 @@ XFenster Telvarin::Waehlen(const QString& tasten, const QString& caption) {
   return X().WarteAufFenster(caption);
 }
 
-bool Telvarin::MenschAmZug(const XFenster& spiel) const {
-  const QImage foto = X().Foto(spiel);
-  return ZaehleFarbe(foto, Spielfeld::Namen(Brett::Links), kGelb) > 0 &&
-         ZaehleFarbe(foto, Spielfeld::Namen(Brett::Rechts), kGruen) == 0;
+XFenster Telvarin::WarteAufVorn(const QString& caption) const {
+  const XFenster f = X().WarteAufFenster(caption);
+  if (f.id.isEmpty() || !lauf) return f;
+  EXPECT_TRUE(X().WarteBisVorn(*lauf, f));
+  return f;
 }
 
-::testing::AssertionResult Telvarin::WarteBisMenschAmZug(const XFenster& spiel) const {
-  if (WarteBis([&] { return MenschAmZug(spiel); })) return ::testing::AssertionSuccess();
+bool Telvarin::MenschAmZug(const XFenster& spiel, int zelle) const {
+  const QImage foto = X().Foto(spiel);
+  return ZaehleFarbe(foto, Spielfeld::Namen(Brett::Links, zelle), kGelb) > 0 &&
+         ZaehleFarbe(foto, Spielfeld::Namen(Brett::Rechts, zelle), kGruen) == 0;
+}
+
+::testing::AssertionResult Telvarin::WarteBisMenschAmZug(const XFenster& spiel, int zelle) const {
+  if (WarteBis([&] { return MenschAmZug(spiel, zelle); })) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the human player never came on turn";
 }
 

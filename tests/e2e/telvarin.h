@@ -25,26 +25,32 @@ struct Feld {
   friend bool operator==(const Feld&, const Feld&) = default;
 };
 
-/// The game window's client area on a 1280 x 1024 screen, as the game lays it
-/// out: boards in a paint box at (16, 45), 80-pixel cells of 74 x 74 pixels,
-/// the right board 450 pixels to the right; the nominal frame (3-pixel border,
-/// 22-pixel caption) that the game counts with for its outer size.
+/// The game window's client area as the game lays it out: boards in a paint
+/// box at (16, 45), cells of the pitch the screen width gives (80 pixels on a
+/// 1280 x 1024 screen, 6 pixels less wide and high), the right board 5 cells
+/// and 50 pixels to the right; the nominal frame (3-pixel border, 22-pixel
+/// caption) that the game counts with for its outer size.
 namespace Spielfeld {
 constexpr int kZelle = 80;
 constexpr QSize kClient(880, 558);
 constexpr QPoint kRahmen(3, 25);  ///< nominal outer corner to client corner
-QRect Zelle(Brett brett, Feld feld);
-QPoint Mitte(Brett brett, Feld feld);
-QRect BeideBretter();
-QRect Bretter(Brett brett);
-QRect Namen(Brett brett);  ///< where the name over a board is drawn
-QRect PassKnopf();         ///< "Ich &passe" / "&Nochmal"
+/// The cell pitch the game chooses for a screen width.
+int ZelleFuer(int schirmbreite);
+/// The client size of a game window with this pitch (a kind without pictures).
+QSize Client(int zelle);
+QRect Zelle(Brett brett, Feld feld, int zelle = kZelle);
+QPoint Mitte(Brett brett, Feld feld, int zelle = kZelle);
+QRect BeideBretter(int zelle = kZelle);
+QRect Bretter(Brett brett, int zelle = kZelle);
+QRect Namen(Brett brett, int zelle = kZelle);  ///< where the name over a board is drawn
+QRect PassKnopf(int zelle = kZelle);           ///< "Ich &passe" / "&Nochmal"
 }  // namespace Spielfeld
 
 class Telvarin : public MitXSitzung {
  protected:
-  explicit Telvarin(QStringList werkzeuge = {"Xvfb", "xdotool", "xwininfo", "import"})
-      : MitXSitzung(QSize(1280, 1024), std::move(werkzeuge)) {}
+  explicit Telvarin(QStringList werkzeuge = {"Xvfb", "xdotool", "xwininfo", "import"},
+                    Fenstermanager wm = Fenstermanager::Xfwm4, QSize schirm = QSize(1280, 1024))
+      : MitXSitzung(schirm, std::move(werkzeuge), wm) {}
 
   static inline const QString kProgramm = QStringLiteral(TELVARIN_PROGRAMM);
   static inline const QString kTitel = QStringLiteral("Telvarin v1.0 probe");
@@ -57,10 +63,15 @@ class Telvarin : public MitXSitzung {
   /// Keys typed into the title window once it shows, then the game window with this caption.
   XFenster Waehlen(const QString& tasten, const QString& caption);
 
+  /// Waits for the window with this caption until it is in front of the
+  /// program's other windows and active: the window a pupil must act on.
+  XFenster WarteAufVorn(const QString& caption) const;
+
   /// Whether the first player, the human one, is on turn: the name over the left
   /// board is highlighted yellow, the right one shows no green.
-  bool MenschAmZug(const XFenster& spiel) const;
-  ::testing::AssertionResult WarteBisMenschAmZug(const XFenster& spiel) const;
+  bool MenschAmZug(const XFenster& spiel, int zelle = Spielfeld::kZelle) const;
+  ::testing::AssertionResult WarteBisMenschAmZug(const XFenster& spiel,
+                                                 int zelle = Spielfeld::kZelle) const;
   /// Cells of a board whose disc shows (the answer's place on the disc left out).
   static std::vector<Feld> Scheiben(const QImage& spielfoto, Brett brett, QRgb farbe);
   /// Pixels of a colour on both boards.

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstring>
 
 namespace {
 
@@ -45,13 +46,6 @@ void Beenden(QProcess& p) {
     p.kill();
     p.waitForFinished(kXWarteMs);
   }
-}
-
-// The value after "Feld:" on a line of xwininfo's report.
-QString Feld(const QString& bericht, const QString& feld) {
-  const QRegularExpression muster("^\\s*" + QRegularExpression::escape(feld) + ":\\s*(.*)$",
-                                  QRegularExpression::MultilineOption);
-  return muster.match(bericht).captured(1).trimmed();
 }
 
 // The line of an xprop report that describes this property; empty when it is not set.
@@ -93,12 +87,12 @@ std::vector<quint32> FensterIds(const QString& zeile) {
   return ids;
 }
 
-// The root window of the first screen and the atom of a name, on a connection of its own.
+// The atom of a name.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   const xcb_intern_atom_cookie_t frage =
       xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
   xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, frage, nullptr);
-  const xcb_atom_t atom = antwort ? antwort->atom : XCB_ATOM_NONE;
+  const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
   free(antwort);
   return atom;
 }
@@ -172,6 +166,12 @@ XSitzung::XSitzung(QSize bildschirm, Fenstermanager wm) : bildschirm_(bildschirm
   // The single-instance lock lives in the runtime folder: one of the session's
   // own, so that no other run of the program on this machine is in the way.
   umgebung_.insert("XDG_RUNTIME_DIR", ordner_.path());
+  xcb_ = xcb_connect(umgebung_.value("DISPLAY").toLocal8Bit().constData(), nullptr);
+  if (xcb_connection_has_error(xcb_)) {
+    fehler_ = "no connection to the display";
+    return;
+  }
+  wurzel_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
   umgebung_.remove("DBUS_SESSION_BUS_ADDRESS");
   if (wm_ != Fenstermanager::Keiner) fehler_ = ManagerStarten();
 }
@@ -287,6 +287,7 @@ XSitzung::~XSitzung() {
     lauf->kill();
     lauf->waitForFinished(kXWarteMs);
   }
+  if (xcb_) xcb_disconnect(xcb_);
   for (QProcess* p : {&manager_, &xfconf_, &bus_, &xvfb_}) Beenden(*p);
 }
 
@@ -331,45 +332,102 @@ QString XSitzung::Ausgabe(const QString& programm, const QStringList& argumente)
 
 // ---------------------------------------------------------------- windows
 
-XFenster XSitzung::Beschreibung(const QString& id) const {
-  const QString bericht = Ausgabe("xwininfo", {"-id", id});
-  if (bericht.isEmpty()) return {};  // gone meanwhile
+// The session reads windows, names, places and the manager's lists through a
+// connection of its own: a poll costs microseconds, not a process.
+
+quint32 XSitzung::Atom(const char* name) const {
+  auto it = atome_.find(name);
+  if (it == atome_.end()) it = atome_.emplace(name, ::Atom(xcb_, name)).first;
+  return it->second;
+}
+
+QByteArray XSitzung::Eigenschaft(quint32 fenster, const char* name, quint32 typ) const {
+  const xcb_get_property_cookie_t frage =
+      xcb_get_property(xcb_, 0, fenster, Atom(name), typ, 0, 4096);
+  xcb_get_property_reply_t* antwort = xcb_get_property_reply(xcb_, frage, nullptr);
+  QByteArray wert;
+  if (antwort && antwort->type != XCB_ATOM_NONE) {
+    wert = QByteArray(static_cast<const char*>(xcb_get_property_value(antwort)),
+                      xcb_get_property_value_length(antwort));  // in bytes
+  }
+  free(antwort);
+  return wert;
+}
+
+std::vector<quint32> XSitzung::Zahlen(quint32 fenster, const char* name, quint32 typ) const {
+  const QByteArray roh = Eigenschaft(fenster, name, typ);
+  std::vector<quint32> zahlen(static_cast<std::size_t>(roh.size()) / 4);
+  if (!zahlen.empty()) std::memcpy(zahlen.data(), roh.constData(), zahlen.size() * 4);
+  return zahlen;
+}
+
+XFenster XSitzung::Beschreibung(quint32 id) const {
   XFenster f;
-  f.id = id;
-  const QRegularExpressionMatch name =
-      QRegularExpression("Window id: \\S+ \"(.*)\"$", QRegularExpression::MultilineOption)
-          .match(bericht);
-  f.name = name.captured(1);
-  f.rechteck = QRect(Feld(bericht, "Absolute upper-left X").toInt(),
-                     Feld(bericht, "Absolute upper-left Y").toInt(), Feld(bericht, "Width").toInt(),
-                     Feld(bericht, "Height").toInt());
-  f.menue = Feld(bericht, "Override Redirect State") == "yes";
-  f.rahmen = f.rechteck;
-  if (wm_ != Fenstermanager::Keiner && !f.menue) {
-    const QStringList rand = Werte(
-        XpropZeile(Ausgabe("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}), "_NET_FRAME_EXTENTS"));
+  xcb_get_window_attributes_reply_t* attribute =
+      xcb_get_window_attributes_reply(xcb_, xcb_get_window_attributes(xcb_, id), nullptr);
+  xcb_get_geometry_reply_t* geometrie =
+      xcb_get_geometry_reply(xcb_, xcb_get_geometry(xcb_, id), nullptr);
+  xcb_translate_coordinates_reply_t* ort = xcb_translate_coordinates_reply(
+      xcb_, xcb_translate_coordinates(xcb_, id, wurzel_, 0, 0), nullptr);
+  // Gone meanwhile, or not on the screen.
+  if (attribute && geometrie && ort && attribute->map_state == XCB_MAP_STATE_VIEWABLE) {
+    f.id = QString::number(id);
+    f.menue = attribute->override_redirect;
+    f.rechteck = QRect(ort->dst_x, ort->dst_y, geometrie->width, geometrie->height);
+    QByteArray name = Eigenschaft(id, "_NET_WM_NAME", Atom("UTF8_STRING"));
+    f.name = name.isEmpty() ? QString::fromLatin1(Eigenschaft(id, "WM_NAME", XCB_ATOM_STRING))
+                            : QString::fromUtf8(name);
+    f.rahmen = f.rechteck;
+    const std::vector<quint32> rand = Zahlen(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (rand.size() == 4) {
       // left, right, top, bottom
-      f.rahmen = f.rechteck.marginsAdded(
-          QMargins(rand[0].toInt(), rand[2].toInt(), rand[1].toInt(), rand[3].toInt()));
+      f.rahmen =
+          f.rechteck.marginsAdded(QMargins(static_cast<int>(rand[0]), static_cast<int>(rand[2]),
+                                           static_cast<int>(rand[1]), static_cast<int>(rand[3])));
     }
   }
+  free(attribute);
+  free(geometrie);
+  free(ort);
   return f;
 }
 
-std::vector<XFenster> XSitzung::Sichtbare(const QStringList& suche) const {
+std::vector<XFenster> XSitzung::Sichtbare(std::optional<qint64> pid) const {
+  // Under a manager its list of clients (bottom to top), else the top-level
+  // windows; popup menus are override-redirect children of the root in both.
+  std::vector<quint32> ids;
+  xcb_query_tree_reply_t* baum = xcb_query_tree_reply(xcb_, xcb_query_tree(xcb_, wurzel_), nullptr);
+  if (baum) {
+    const xcb_window_t* kinder = xcb_query_tree_children(baum);
+    for (int i = 0; i < xcb_query_tree_children_length(baum); ++i) ids.push_back(kinder[i]);
+    free(baum);
+  }
+  if (wm_ != Fenstermanager::Keiner) {
+    std::vector<quint32> klienten = Stapel();
+    for (quint32 id : ids) {
+      xcb_get_window_attributes_reply_t* a =
+          xcb_get_window_attributes_reply(xcb_, xcb_get_window_attributes(xcb_, id), nullptr);
+      if (a && a->override_redirect) klienten.push_back(id);
+      free(a);
+    }
+    ids = std::move(klienten);
+  }
   std::vector<XFenster> fenster;
-  const QString ids = Ausgabe("xdotool", QStringList{"search", "--onlyvisible"} + suche);
-  for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
+  for (quint32 id : ids) {
+    if (pid) {
+      const std::vector<quint32> seine = Zahlen(id, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+      if (seine.empty() || seine.front() != *pid) continue;
+    }
     XFenster f = Beschreibung(id);
-    if (!f.id.isEmpty()) fenster.push_back(std::move(f));
+    // Windows without a name are the manager's and the toolkit's helpers.
+    if (!f.id.isEmpty() && !f.name.isEmpty()) fenster.push_back(std::move(f));
   }
   return fenster;
 }
 
 std::vector<XFenster> XSitzung::FensterVon(const QProcess& p) const {
   std::vector<XFenster> fenster;
-  for (XFenster& f : Sichtbare({"--pid", QString::number(p.processId())})) {
+  for (XFenster& f : Sichtbare(p.processId())) {
     if (!f.menue) fenster.push_back(std::move(f));
   }
   return fenster;
@@ -383,7 +441,7 @@ QStringList XSitzung::Captions(const QProcess& p) const {
 }
 
 std::optional<XFenster> XSitzung::Fenster(const QString& caption) const {
-  for (XFenster& f : Sichtbare({"--name", "."})) {
+  for (XFenster& f : Sichtbare()) {
     if (!f.menue && f.name == caption) return std::move(f);
   }
   return std::nullopt;
@@ -393,7 +451,7 @@ XFenster XSitzung::WarteAufFenster(const QString& caption) const {
   std::optional<XFenster> f;
   if (WarteBis([&] { return (f = Fenster(caption)).has_value(); })) return *f;
   QStringList da;
-  for (const XFenster& s : Sichtbare({"--name", "."})) da << s.name;
+  for (const XFenster& s : Sichtbare()) da << s.name;
   ADD_FAILURE() << "no window \"" << caption.toStdString() << "\"; on screen: ["
                 << da.join(" | ").toStdString() << "]";
   return {};
@@ -415,7 +473,7 @@ bool XSitzung::WarteBisWeg(const QString& caption) const {
 }
 
 std::optional<XFenster> XSitzung::Menue(const QProcess& p) const {
-  for (XFenster& f : Sichtbare({"--pid", QString::number(p.processId())})) {
+  for (XFenster& f : Sichtbare(p.processId())) {
     if (f.menue) return std::move(f);
   }
   return std::nullopt;
@@ -460,25 +518,16 @@ WmAngaben XSitzung::Angaben(const XFenster& fenster) const {
 }
 
 std::vector<quint32> XSitzung::Stapel() const {
-  return FensterIds(XpropZeile(Ausgabe("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}),
-                               "_NET_CLIENT_LIST_STACKING"));
+  // xfwm4 leaves the stacking list out while it manages a single window.
+  std::vector<quint32> stapel = Zahlen(wurzel_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+  return stapel.empty() ? Zahlen(wurzel_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW) : stapel;
 }
 
-std::vector<XFenster> XSitzung::StapelVon(const QProcess& p) const {
-  std::vector<XFenster> sichtbar = FensterVon(p);
-  std::vector<XFenster> geordnet;
-  for (quint32 id : Stapel()) {
-    for (const XFenster& f : sichtbar) {
-      if (f.Nummer() == id) geordnet.push_back(f);
-    }
-  }
-  return geordnet;
-}
+std::vector<XFenster> XSitzung::StapelVon(const QProcess& p) const { return FensterVon(p); }
 
 quint32 XSitzung::AktivesFenster() const {
-  const std::vector<quint32> ids = FensterIds(
-      XpropZeile(Ausgabe("xprop", {"-root", "_NET_ACTIVE_WINDOW"}), "_NET_ACTIVE_WINDOW"));
-  return ids.empty() ? 0 : ids.front();
+  const std::vector<quint32> aktiv = Zahlen(wurzel_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+  return aktiv.empty() ? 0 : aktiv.front();
 }
 
 ::testing::AssertionResult XSitzung::WarteBisAktiv(const XFenster& fenster, int ms) const {
@@ -488,7 +537,7 @@ quint32 XSitzung::AktivesFenster() const {
   }
   return ::testing::AssertionFailure()
          << "\"" << fenster.name.toStdString() << "\" is not active; the active window is \""
-         << Beschreibung(QString::number(aktiv)).name.toStdString() << "\"";
+         << Beschreibung(aktiv).name.toStdString() << "\"";
 }
 
 ::testing::AssertionResult XSitzung::WarteBisVorn(const QProcess& p, const XFenster& fenster,
@@ -523,25 +572,16 @@ bool XSitzung::Aktivieren(const XFenster& fenster) const {
 
 void XSitzung::AnDieWurzel(quint32 fenster, const char* nachricht,
                            std::array<quint32, 5> daten) const {
-  const QByteArray anzeige = umgebung_.value("DISPLAY").toLocal8Bit();
-  xcb_connection_t* c = xcb_connect(anzeige.constData(), nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    ADD_FAILURE() << "no connection to " << anzeige.constData();
-    return;
-  }
-  const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
   e.format = 32;
   e.window = fenster;
-  e.type = Atom(c, nachricht);
+  e.type = Atom(nachricht);
   for (std::size_t i = 0; i < daten.size(); ++i) e.data.data32[i] = daten[i];
-  xcb_send_event(c, 0, wurzel,
+  xcb_send_event(xcb_, 0, wurzel_,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&e));
-  xcb_flush(c);
-  xcb_disconnect(c);
+  xcb_flush(xcb_);
 }
 
 void XSitzung::Minimieren(const XFenster& fenster) const {
@@ -549,12 +589,8 @@ void XSitzung::Minimieren(const XFenster& fenster) const {
 }
 
 void XSitzung::VersteckenDurchNetWmState(const XFenster& fenster) const {
-  const QByteArray anzeige = umgebung_.value("DISPLAY").toLocal8Bit();
-  xcb_connection_t* c = xcb_connect(anzeige.constData(), nullptr);
-  const xcb_atom_t versteckt = Atom(c, "_NET_WM_STATE_HIDDEN");
-  xcb_disconnect(c);
   // _NET_WM_STATE_ADD, the property, none, source indication 2 (a pager or task bar).
-  AnDieWurzel(fenster.Nummer(), "_NET_WM_STATE", {1, versteckt, 0, 2, 0});
+  AnDieWurzel(fenster.Nummer(), "_NET_WM_STATE", {1, Atom("_NET_WM_STATE_HIDDEN"), 0, 2, 0});
 }
 
 void XSitzung::SchliessenAnfragen(const XFenster& fenster) const {
@@ -580,6 +616,15 @@ void XSitzung::Taste(const QString& caption, const QString& tasten) const {
 void XSitzung::Tippen(const XFenster& fenster, const QString& text) const {
   EXPECT_TRUE(Aktivieren(fenster))
       << "\"" << fenster.name.toStdString() << "\" could not be activated";
+  Ausgabe("xdotool", {"type", "--delay", "10", text});
+}
+
+void XSitzung::TastenAnDenFokus(const QString& tasten) const {
+  Ausgabe("xdotool",
+          QStringList{"key", "--clearmodifiers"} + tasten.split(' ', Qt::SkipEmptyParts));
+}
+
+void XSitzung::TippenAnDenFokus(const QString& text) const {
   Ausgabe("xdotool", {"type", "--delay", "10", text});
 }
 

@@ -23,10 +23,13 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
+
+struct xcb_connection_t;
 
 /// Longest wait for a process, a window or a condition: a start takes well
 /// under a second, the margin is for a machine loaded by parallel tests.
@@ -152,6 +155,10 @@ class XSitzung {
   void Taste(const QString& caption, const QString& tasten) const;
   /// Text typed into the focused control of that window.
   void Tippen(const XFenster& fenster, const QString& text) const;
+  /// Keys and text to whatever has the keyboard focus now, as a pupil who
+  /// just types: nothing is activated first.
+  void TastenAnDenFokus(const QString& tasten) const;
+  void TippenAnDenFokus(const QString& text) const;
   /// A press and release of a mouse button at a point of the window's client area.
   void Klick(const XFenster& fenster, QPoint imFenster, int knopf = 1) const;
   /// Moves the mouse pointer to a point of the window's client area.
@@ -166,14 +173,22 @@ class XSitzung {
   bool FotoSpeichern(const XFenster& fenster, const QString& datei) const;
 
  private:
-  XFenster Beschreibung(const QString& id) const;
-  std::vector<XFenster> Sichtbare(const QStringList& suche) const;
+  quint32 Atom(const char* name) const;
+  QByteArray Eigenschaft(quint32 fenster, const char* name, quint32 typ) const;
+  std::vector<quint32> Zahlen(quint32 fenster, const char* name, quint32 typ) const;
+  /// The window if it is visible; an empty id when not (or gone).
+  XFenster Beschreibung(quint32 id) const;
+  /// The visible windows with a name, of one process or all, from bottom to top.
+  std::vector<XFenster> Sichtbare(std::optional<qint64> pid = std::nullopt) const;
   /// Starts the window manager (and what it needs) and waits until it runs.
   QString ManagerStarten();
   /// Sends a client message to the root window, as pagers and task bars do.
   void AnDieWurzel(quint32 fenster, const char* nachricht, std::array<quint32, 5> daten) const;
 
   QTemporaryDir ordner_;
+  xcb_connection_t* xcb_ = nullptr;
+  quint32 wurzel_ = 0;
+  mutable std::map<std::string, quint32> atome_;
   QSize bildschirm_;
   Fenstermanager wm_;
   QProcess xvfb_;
