@@ -10,6 +10,7 @@
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/jpegbild.h"
+#include "gui/platform/symbol.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/bkg.h"
 #include "gui/windows/einstellungen.h"
@@ -17,9 +18,29 @@
 #include "gui/windows/programm.h"
 #include "gui/windows/titelbild.h"
 
+namespace {
+
+// The look the program's windows and messages share, and its name on the desktop.
+void AussehenEinrichten(QApplication& app) {
+  // The application title: the task bar's name for the program and the caption of
+  // its plain message boxes. Set as the application name, not as a display name,
+  // which the window system would append to every window's caption.
+  QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
+  // Lets the desktop match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgrammId));
+  AnwendungEinrichten(app);
+  QApplication::setWindowIcon(Programmsymbol());
+}
+
+}  // namespace
+
 bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
                     std::optional<std::string> ordner) {
   if (sperre.Nehmen(programmPfad, std::move(ordner)) != Sperre::LaeuftBereits) return true;
+  // The refusal looks like every other message of the program.
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    AussehenEinrichten(*app);
+  }
   Dialogdienst().Meldung(QStringLiteral("Das Programm läuft bereits!"));
   return false;
 }
@@ -39,21 +60,14 @@ int ProgrammStarten(int& argc, char** argv) {
   }
   QApplication& app = *anwendung;
   if (!GenugFarben()) return 1;
-  // The guard runs before any window exists and before the application has its
-  // title; the lock is held until the process ends.
+  // The guard runs before any window exists; the lock is held until the process ends.
   InstanzSperre sperre;
   if (!EinzigeInstanz(sperre, ProgrammPfad())) return 0;
   // The title picture is decoded on another core while the windows are made; the
   // title window waits for it only if it is not done yet. Not before the
   // application exists: the first thread that uses Qt becomes its main thread.
   auto titelbildVorab = std::async(std::launch::async, [] { Titelbild(); });
-  // The application title: the task bar's name for the program and the caption of
-  // its plain message boxes. Set as the application name, not as a display name,
-  // which the window system would append to every window's caption.
-  QCoreApplication::setApplicationName(QStringLiteral("Morla-Vi"));
-  // Lets the desktop match the windows to the menu entry and its icon.
-  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgrammId));
-  AnwendungEinrichten(app);
+  AussehenEinrichten(app);
 
   std::unique_ptr<TBackGr> hintergrund;
   if (ErstesArgument() == "-bkg") hintergrund = std::make_unique<TBackGr>();
@@ -68,7 +82,6 @@ int ProgrammStarten(int& argc, char** argv) {
   spiel.SetzeHilfefenster(&hilfe);
   hilfe.SetzeSpielfenster(&spiel);
   hilfe.SetzeSchriftmasse(spiel.PaintBox1->Satz);
-  QApplication::setWindowIcon(titel.windowIcon());
 
   if (hintergrund) {
     hintergrund->TitelfensterModal = [&titel] { titel.ModalZeigen(); };

@@ -46,7 +46,7 @@ TEST(EinzigeInstanz, ALockThatCannotBeTakenLetsTheProgramRunSilently) {
 
 class Programmlauf : public MitXSitzung {
  protected:
-  Programmlauf() : MitXSitzung(QSize(1024, 768), {"Xvfb", "xdotool", "xwininfo"}) {}
+  Programmlauf() : MitXSitzung(QSize(1024, 768), {"Xvfb", "xdotool", "import"}) {}
   void SetUp() override {
     MitXSitzung::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -67,20 +67,45 @@ class Programmlauf : public MitXSitzung {
   static inline const QString kTitel = QStringLiteral("Telvarin v1.0 probe");
 };
 
-// The refusal comes before the application has its title: the message box
-// carries the program file's name; no window of the program appears.
-TEST_F(Programmlauf, ASecondStartIsRefusedWithAMessageAndExitCode0) {
+// The refusal looks like every other message of the program: the caption is
+// the application title and style, palette and font are the program's (its
+// "OK" corner shows the same pixels as the first copy's name prompt); no
+// window of the program appears; the exit code is 0.
+TEST_F(Programmlauf, ASecondStartIsRefusedWithAMessageLikeEveryOtherAndExitCode0) {
   QProcess& erster = Starten();
   ASSERT_TRUE(FensterWerden(erster, QStringList{kTitel}));
+  // A plain message of the first copy: without a name, the settings ask for one.
+  X().Taste(kTitel, "alt+g e");
+  ASSERT_TRUE(FensterWerden(erster, {"Einstellungen", "Morla-Vi", kTitel}));
+  std::optional<XFenster> frage;
+  for (const XFenster& f : X().FensterVon(erster)) {
+    if (f.name == "Morla-Vi") frage = f;
+  }
+  ASSERT_TRUE(frage);
+  ASSERT_TRUE(X().WarteBisAktiv(*frage));
+  const QImage frageBild = X().Foto(frage);
 
   QProcess& zweiter = Starten();
-  ASSERT_TRUE(FensterWerden(zweiter, QStringList{"telvarin"}));
-  X().Taste("telvarin", "Return");
+  ASSERT_TRUE(FensterWerden(zweiter, QStringList{"Morla-Vi"}));
+  const XFenster bereits = X().FensterVon(zweiter).front();
+  ASSERT_TRUE(X().WarteBisAktiv(bereits));
+  const QImage bereitsBild = X().Foto(bereits);
+  const auto ecke = [](const QImage& bild) {
+    const QSize groesse(100, 45);
+    return bild.copy(QRect(QPoint(bild.width(), bild.height()) -
+                               QPoint(groesse.width(), groesse.height()),
+                           groesse))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  ASSERT_FALSE(frageBild.isNull());
+  ASSERT_FALSE(bereitsBild.isNull());
+  EXPECT_TRUE(ecke(frageBild) == ecke(bereitsBild)) << "the OK corners differ";
+  X().Taste(bereits, "Return");
   ASSERT_TRUE(Beendet(zweiter));
   EXPECT_EQ(zweiter.exitCode(), 0);
 
   EXPECT_EQ(erster.state(), QProcess::Running);
-  EXPECT_EQ(X().Captions(erster), QStringList{kTitel});
+  EXPECT_EQ(X().Captions(erster), QStringList({"Einstellungen", "Morla-Vi", kTitel}));
 }
 
 // The lock goes with the process, however it ends; "&Ende" ends the program
