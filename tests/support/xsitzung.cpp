@@ -496,6 +496,9 @@ WmAngaben XSitzung::Angaben(const XFenster& fenster) const {
   };
   a.kleinste = groesse("minimum");
   a.groesste = groesse("maximum");
+  const QRegularExpressionMatch ort =
+      QRegularExpression("specified location: (-?\\d+), (-?\\d+)").match(bericht);
+  if (ort.hasMatch()) a.ort = QPoint(ort.captured(1).toInt(), ort.captured(2).toInt());
   const QStringList motif = Werte(XpropZeile(bericht, "_MOTIF_WM_HINTS"));
   if (motif.size() >= 3) {
     a.motif = true;
@@ -582,6 +585,10 @@ void XSitzung::AnDieWurzel(quint32 fenster, const char* nachricht,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&e));
   xcb_flush(xcb_);
+}
+
+void XSitzung::AktivierenAnfordern(const XFenster& fenster) const {
+  Ausgabe("xdotool", {"windowactivate", fenster.id});
 }
 
 void XSitzung::Minimieren(const XFenster& fenster) const {

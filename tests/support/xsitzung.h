@@ -57,6 +57,7 @@ struct XFenster {
 /// as xprop reads them. Atom names without their prefix ("DIALOG", "MINIMIZE").
 struct WmAngaben {
   std::optional<QSize> kleinste, groesste;  ///< WM_NORMAL_HINTS minimum and maximum size
+  std::optional<QPoint> ort;                ///< WM_NORMAL_HINTS location the program asks for
   bool motif = false;                       ///< _MOTIF_WM_HINTS set at all
   quint32 motifFunktionen =
       0;  ///< MWM_FUNC_* (1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32 close)
@@ -141,6 +142,9 @@ class XSitzung {
   /// Activates the window through the manager, as a click on it or the task
   /// bar would; false when it did not become active.
   bool Aktivieren(const XFenster& fenster) const;
+  /// Asks the manager to activate the window, as a click in the task bar
+  /// does; the manager may give the focus to a dialog that blocks it.
+  void AktivierenAnfordern(const XFenster& fenster) const;
   /// Asks the manager to minimise the window as its minimise button would
   /// (WM_CHANGE_STATE, what xdotool windowminimize sends) ...
   void Minimieren(const XFenster& fenster) const;

@@ -16,5 +16,11 @@ QSize BildschirmGroesse() {
 
 void SetzeBildschirmGroesse(std::optional<QSize> groesse) { gesetzteGroesse = groesse; }
 
+QRect Bildschirmflaeche() {
+  if (gesetzteGroesse) return QRect(QPoint(0, 0), *gesetzteGroesse);
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  return schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 const std::string& ErstesArgument() { return erstesArgument; }
 void SetzeErstesArgument(std::string argument) { erstesArgument = std::move(argument); }

@@ -2,6 +2,7 @@
 // The primary screen, the first command-line argument and the nominal window
 // frame: what the layout rules of the windows read. Tests set their own.
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 QSize BildschirmGroesse();
 /// Replaces the screen size (tests); std::nullopt brings back the real one.
 void SetzeBildschirmGroesse(std::optional<QSize> groesse);
+/// The part of the primary screen that windows may cover (panels left out); with
+/// a size set by a test, the whole of that.
+QRect Bildschirmflaeche();
 
 /// The first command-line argument as given, before Qt looked at the list; "" when none.
 const std::string& ErstesArgument();

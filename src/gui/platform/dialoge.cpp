@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gui/platform/fenster.h"
+
 namespace {
 
 QString titel(DialogTyp typ) {
@@ -38,10 +40,23 @@ QMessageBox::Icon symbolVon(Symbol symbol) {
   return QMessageBox::NoIcon;
 }
 
+// The window a message speaks about: the modal window in charge (the one the
+// pupil acts on, whose handler shows the message), else the active window.
+QWidget* Besitzer() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+    return modal;
+  }
+  if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible()) return aktiv;
+  return nullptr;
+}
+
 // One message box with German buttons; returns how it ended.
 Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
                Knoepfe knoepfe, std::optional<QPoint> pos) {
   QMessageBox box(icon, caption, Zeilenumbrueche(text), QMessageBox::NoButton, owner);
+  // A plain dialog that stays above the window it speaks about.
+  FensterEinrichten(box, Fensterart::Dialog);
+  SetzeBesitzer(box, owner);
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = nullptr;
   QPushButton* ja = nullptr;
@@ -57,7 +72,9 @@ Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMes
   }
   if (pos) {
     box.adjustSize();
-    box.move(*pos);
+    SetzePlatz(box, *pos);
+  } else {
+    AufDemBildschirmHalten(box);
   }
   box.exec();
   const QAbstractButton* gedrueckt = box.clickedButton();
@@ -70,12 +87,12 @@ Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMes
 class QtDialoge final : public Dialoge {
  public:
   Antwort Meldung(const QString& text) override {
-    return zeigen(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::NoIcon, Knoepfe::Ok, std::nullopt);
+    return zeigen(Besitzer(), QGuiApplication::applicationDisplayName(), text, QMessageBox::NoIcon,
+                  Knoepfe::Ok, std::nullopt);
   }
   Antwort TypDialog(DialogTyp typ, const QString& text, Knoepfe knoepfe,
                     std::optional<QPoint> pos) override {
-    return zeigen(QApplication::activeWindow(), titel(typ), text, symbolVon(typ), knoepfe, pos);
+    return zeigen(Besitzer(), titel(typ), text, symbolVon(typ), knoepfe, pos);
   }
   Antwort Nachricht(QWidget* owner, const QString& text, const QString& caption,
                     Symbol symbol) override {

@@ -21,6 +21,7 @@
 #include "gui/drawing/spielanzeige.h"
 #include "gui/drawing/zeichnebutton.h"
 #include "gui/platform/bildschirm.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/gleiten.h"
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
@@ -57,9 +58,8 @@ TBingoForm::TBingoForm(QWidget* parent)
       protokoll_(ProtokollAusUmgebung()) {
   ablauf_.SetzeProtokoll(protokoll_.get());
   setWindowTitle(QStringLiteral("Morlavi"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  // Single fixed border with system menu and minimise box.
+  FensterEinrichten(*this, Fensterart::Spielfenster);
   setModal(true);
 
   EndeButton = new QPushButton(QStringLiteral("&Ende"), this);
@@ -159,7 +159,7 @@ void TBingoForm::Init() {
   if (automatik != Automatik::Keine) Timer1->start();
 
   const QSize schirm = BildschirmGroesse();
-  move((schirm.width() - W) / 2, (schirm.height() - H) / 2 - 20);
+  SetzePlatz(*this, QPoint((schirm.width() - W) / 2, (schirm.height() - H) / 2 - 20));
 }
 
 // ---------------------------------------------------------------- turns

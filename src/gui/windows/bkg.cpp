@@ -4,13 +4,14 @@
 #include <QShowEvent>
 
 #include "gui/platform/bildschirm.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/palette.h"
 
 TBackGr::TBackGr(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BackGr"));
   setWindowTitle(QStringLiteral("BackGround"));
   // No border, no caption bar, no system menu; an ordinary window, not kept on top.
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  FensterEinrichten(*this, Fensterart::Hintergrund);
   QPalette p = palette();
   p.setColor(QPalette::Window, QFarbe(clBackground));
   setPalette(p);

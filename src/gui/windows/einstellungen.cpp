@@ -14,6 +14,7 @@
 #include "core/config/zahllesen.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/dialoge.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/palette.h"
 
 namespace {
@@ -82,17 +83,15 @@ QString MenschName(const std::string& gespeichert) {
 TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Einstell"));
   setWindowTitle(QStringLiteral("Einstellungen"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // Fixed single border, system menu and close box.
+  FensterEinrichten(*this, Fensterart::Dialog);
   setFixedSize(506, 289);
   QPalette p = palette();
   p.setColor(QPalette::Window, QFarbe(clBtnFace));
   setPalette(p);
   setAutoFillBackground(true);
-  // The designed place on the screen. Qt places a window's frame there; where the
-  // window manager ignores that, the client area's top-left is there instead.
-  move(192, 109);
+  // The designed place of the frame on the screen.
+  SetzePlatz(*this, QPoint(192, 109));
 
   SpielArt = new QGroupBox(QStringLiteral("Spielart"), this);
   SpielArt->setGeometry(16, 16, 177, 105);

@@ -16,6 +16,7 @@
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/dialoge.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
 #include "gui/platform/schrift.h"
@@ -87,17 +88,15 @@ void ZeilenSchreiben(Canvas& c, int x, int y, std::string_view text) {
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Wie geht das?"));
   // No caption buttons and no system menu: the window is left through its button only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  FensterEinrichten(*this, Fensterart::OhneKnoepfe);
   setFixedSize(631, 384);
   QPalette p = palette();
   p.setColor(QPalette::Window, QFarbe(kGrund));
   setPalette(p);
   setAutoFillBackground(true);
   setFont(SchriftMitPixelHoehe("MS Sans Serif", 10));
-  // Qt places the window's frame there; where the window manager ignores
-  // that, the client area's top-left is there instead.
-  move(192, 116);
+  // The designed place of the frame on the screen.
+  SetzePlatz(*this, QPoint(192, 116));
 
   Label1 = Ueberschrift(this, QStringLiteral("Deine Aufgabe:"), {20, 13, 180, 29});
   PaintBox1 = new PaintBox(this, kGrund);

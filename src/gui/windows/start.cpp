@@ -9,6 +9,7 @@
 #include "gui/platform/anzeige.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/symbol.h"
 #include "gui/windows/bingospiel.h"
@@ -82,6 +83,10 @@ int ProgrammStarten(int& argc, char** argv) {
   spiel.SetzeHilfefenster(&hilfe);
   hilfe.SetzeSpielfenster(&spiel);
   hilfe.SetzeSchriftmasse(spiel.PaintBox1->Satz);
+  // Each dialog stays above the window it belongs to: the settings above the
+  // title window, the help above the game.
+  SetzeBesitzer(einstellungen, &titel);
+  SetzeBesitzer(hilfe, &spiel);
 
   if (hintergrund) {
     hintergrund->TitelfensterModal = [&titel] { titel.ModalZeigen(); };

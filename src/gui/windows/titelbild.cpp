@@ -17,6 +17,7 @@
 #include "core/game/spielwerte.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
+#include "gui/platform/fenster.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/palette.h"
 #include "gui/platform/symbol.h"
@@ -74,9 +75,7 @@ TTitelBild::TTitelBild(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TitelBild"));
   setWindowTitle(QStringLiteral("Telvarin v1.0"));
   // Fixed single border: system menu, minimise box and close box, no maximise box.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  FensterEinrichten(*this, Fensterart::Hauptfenster);
   setWindowIcon(Programmsymbol());
   MenueAnlegen();
 
@@ -151,8 +150,8 @@ void TTitelBild::FormCreate() {
   // The Qt window holds the menu bar and the client area below it.
   setFixedSize(ClientGroesse(kAussen, true) + QSize(0, kMenueHoehe));
   const QSize schirm = BildschirmGroesse();
-  move(Maxi(0, schirm.width() / 2 - kAussen.width() / 2),
-       Maxi(0, schirm.height() / 2 - kAussen.height() / 2 - 40));
+  SetzePlatz(*this, QPoint(Maxi(0, schirm.width() / 2 - kAussen.width() / 2),
+                           Maxi(0, schirm.height() / 2 - kAussen.height() / 2 - 40)));
   Image1->setGeometry(0, 0, schirm.width(), schirm.height());
 
   Einst.Spieler1.clear();
