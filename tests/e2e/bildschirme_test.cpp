@@ -1,6 +1,7 @@
 // The main path on the screens schools have: title window, settings, a game
-// against the computer, the help window, a wrong press, the end of the game,
-// "&Nochmal" and "&Ende", on 640 x 480 up to 1920 x 1080. Every window lies
+// against the computer, the help window, a wrong press, the end of the game
+// (the pupil answers from the turn log, so it comes quickly), "&Nochmal" and
+// "&Ende", on 640 x 480 up to 1920 x 1080. Every window lies
 // wholly on the screen with its client area as designed, the window the pupil
 // must act on is in front and has the focus, and a screenshot of each size is
 // kept in the build folder (bildschirme/) for a person to look at. On screens
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "tests/e2e/telvarin.h"
@@ -80,7 +83,9 @@ class Bildschirme : public Telvarin, public ::testing::WithParamInterface<Bildsc
   // The window the pupil acts on next: in front, active, on the screen, its client as designed.
   XFenster Vorn(const QString& caption, QSize client = {}) {
     const XFenster f = WarteAufVorn(caption);
-    if (client.isValid()) EXPECT_EQ(f.rechteck.size(), client) << caption.toStdString();
+    if (client.isValid()) {
+      EXPECT_EQ(f.rechteck.size(), client) << caption.toStdString();
+    }
     // The window manager may still move it onto the screen.
     WarteBis([&] {
       for (const XFenster& s : X().FensterVon(*lauf)) {
@@ -95,6 +100,34 @@ class Bildschirme : public Telvarin, public ::testing::WithParamInterface<Bildsc
     return X().Fenster(caption).value_or(f);
   }
 
+  // The task of the pupil on turn, as the turn log tells it: the cell of the
+  // pupil's board it was drawn from, whether it is a fresh one (its answer on
+  // no cell: passing is right), and its line in the log.
+  struct Aufgabe {
+    Feld feld;
+    bool frisch = false;
+    int zeile = -1;
+  };
+  Aufgabe AufgabeAmZug() const {
+    Aufgabe a;
+    WarteBis([&] {
+      QFile datei(QDir(X().Ordner()).filePath("zuege.txt"));
+      if (!datei.open(QIODevice::ReadOnly)) return false;
+      const QStringList zeilen = QString::fromUtf8(datei.readAll()).split('\n');
+      for (int i = zeilen.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^aufgabe brett=1 feld=(\\d),(\\d) frisch=(\\d) computer=0")
+                .match(zeilen[i]);
+        if (zeilen[i].startsWith("aufgabe ") && !m.hasMatch()) return false;  // the computer's
+        if (!m.hasMatch()) continue;
+        a = {{m.captured(1).toInt(), m.captured(2).toInt()}, m.captured(3) == "1", i};
+        return true;
+      }
+      return false;
+    });
+    return a;
+  }
+
   void Foto(const QString& wann) const {
     const QDir ordner(QStringLiteral(TELVARIN_ARTEFAKTE "/bildschirme"));
     QDir().mkpath(ordner.path());
@@ -107,13 +140,23 @@ class Bildschirme : public Telvarin, public ::testing::WithParamInterface<Bildsc
 TEST_P(Bildschirme, TheMainPathFromTitleToEnde) {
   const int zelle = Spielfeld::ZelleFuer(GetParam().groesse.width());
   X().Umgebung().insert("TELVARIN_SEED", "1194");
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", QDir(X().Ordner()).filePath("zuege.txt"));
   Starten({"test"});
   const XFenster titel = Vorn(kTitel, QSize(580, 412));
 
-  // The settings from the menu ("&Programm" shares its letter with "&Plus").
-  X().Klick(titel, QPoint(260, 10));
-  ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
-  X().TastenAnDenFokus("e");
+  // The information and the tips, then the settings, from the menu
+  // ("&Programm" shares its letter with "&Plus"). The tips are the tallest box.
+  for (const char* eintrag : {"i", "t", "e"}) {
+    X().Klick(titel, QPoint(260, 10));
+    ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
+    X().TastenAnDenFokus(eintrag);
+    if (QLatin1String(eintrag) == QLatin1String("e")) break;
+    Vorn("Information");
+    if (QLatin1String(eintrag) == QLatin1String("t")) Foto("0-tipps");
+    X().TastenAnDenFokus("Return");
+    ASSERT_TRUE(X().WarteBisWeg("Information"));
+    Vorn(kTitel);
+  }
   Vorn("Einstellungen", QSize(506, 289));
   Foto("1-einstellungen");
   X().TastenAnDenFokus("Return");
@@ -135,51 +178,53 @@ TEST_P(Bildschirme, TheMainPathFromTitleToEnde) {
   ASSERT_TRUE(X().WarteBisWeg("Morla-Vi"));
   spiel = Vorn(kBruchInGemischt);
 
-  // A wrong press: on cell (1, 1); should it hold the answer, it is taken and a
-  // press on it next turn is wrong for sure.
-  for (int versuch = 0; versuch < 2 && !X().Fenster("Fehler"); ++versuch) {
-    ASSERT_TRUE(WarteBisMenschAmZug(spiel, zelle));
-    X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}, zelle));
-    WarteBis([&] { return X().Fenster("Fehler").has_value() || !MenschAmZug(spiel, zelle); }, 5000);
-  }
+  // A wrong press: on a cell other than the one the task was drawn from (any
+  // cell, when the task is a fresh one).
+  ASSERT_TRUE(WarteBisMenschAmZug(spiel, zelle));
+  const Aufgabe falschfuer = AufgabeAmZug();
+  const Feld falsch = falschfuer.feld == Feld{1, 1} ? Feld{5, 5} : Feld{1, 1};
+  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, falsch, zelle));
   Vorn("Fehler");
   Foto("3-falsch");
   X().TastenAnDenFokus("Return");
   ASSERT_TRUE(X().WarteBisWeg("Fehler"));
 
-  // The pupil passes until the computer has a full line.
-  std::optional<XFenster> schade;
+  // The pupil answers right until one of the two has a full line: the cell
+  // the task was drawn from, or a pass for a fresh task.
+  std::optional<XFenster> ende;
+  const auto vorbei = [&] {
+    return (ende = X().Fenster("Gratulation!")) || (ende = X().Fenster("Schade!"));
+  };
   ASSERT_TRUE(WarteBis(
       [&] {
-        if ((schade = X().Fenster("Schade!"))) return true;
-        if (X().Fenster("Fehler")) {
-          Vorn("Fehler");
-          X().TastenAnDenFokus("Return");
-          X().WarteBisWeg("Fehler");
-        } else if (MenschAmZug(spiel, zelle)) {
-          EXPECT_TRUE(X().WarteBisVorn(*lauf, spiel));
+        if (vorbei()) return true;
+        if (!MenschAmZug(spiel, zelle)) return false;
+        const Aufgabe aufgabe = AufgabeAmZug();
+        EXPECT_TRUE(X().WarteBisVorn(*lauf, spiel));
+        if (aufgabe.frisch) {
           X().TastenAnDenFokus("alt+p");
-          WarteBis(
-              [&] {
-                return X().Fenster("Fehler") || X().Fenster("Schade!") ||
-                       !MenschAmZug(spiel, zelle);
-              },
-              3000);
+        } else {
+          X().Klick(spiel, Spielfeld::Mitte(Brett::Links, aufgabe.feld, zelle));
         }
+        EXPECT_FALSE(WarteBis([&] { return X().Fenster("Fehler").has_value(); }, 300))
+            << "a right answer was told wrong";
+        WarteBis([&] { return vorbei() || AufgabeAmZug().zeile != aufgabe.zeile; }, 5000);
         return false;
       },
       90000));
-  Vorn("Schade!");
+  const QString endeCaption = ende->name;
+  Vorn(endeCaption);
   Foto("4-ende");
   X().TastenAnDenFokus("Return");
-  ASSERT_TRUE(X().WarteBisWeg("Schade!"));
+  ASSERT_TRUE(X().WarteBisWeg(endeCaption));
 
   // "&Nochmal": a fresh game; "&Ende": the title window; its "&Ende" ends the program.
   Vorn(kBruchInGemischt);
   X().TastenAnDenFokus("alt+n");
   ASSERT_TRUE(WarteBis([&] {
     const QImage foto = X().Foto(spiel);
-    return Farbpunkte(foto, kGruen) == 0 && WarteBisMenschAmZug(spiel, zelle);
+    return Farbpunkte(foto, kGruen) == 0 && Farbpunkte(foto, kGelb) == 0 &&
+           MenschAmZug(spiel, zelle);
   }));
   X().TastenAnDenFokus("alt+e");
   Vorn(kTitel);
@@ -259,16 +304,15 @@ TEST_F(KleinerBildschirm, EveryWindowStartsOnTheScreenAndItsButtonsAnswerTheirKe
 
 // ---------------------------------------------------------------- the five sizes
 
-// The five sizes under openbox, which is strict about places; under xfwm4 the
-// smallest and the largest.
+// The five sizes under openbox, the smallest under xfwm4 too, whose frame is
+// the widest (the help window and its frame are wider than 640 pixels there).
 INSTANTIATE_TEST_SUITE_P(, Bildschirme,
                          ::testing::Values(Bildschirm{{640, 480}, Fenstermanager::Openbox},
                                            Bildschirm{{800, 600}, Fenstermanager::Openbox},
                                            Bildschirm{{1024, 768}, Fenstermanager::Openbox},
                                            Bildschirm{{1280, 1024}, Fenstermanager::Openbox},
                                            Bildschirm{{1920, 1080}, Fenstermanager::Openbox},
-                                           Bildschirm{{640, 480}, Fenstermanager::Xfwm4},
-                                           Bildschirm{{1920, 1080}, Fenstermanager::Xfwm4}),
+                                           Bildschirm{{640, 480}, Fenstermanager::Xfwm4}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

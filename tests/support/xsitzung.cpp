@@ -637,6 +637,8 @@ void XSitzung::TippenAnDenFokus(const QString& text) const {
 
 void XSitzung::ZeigerSetzen(const XFenster& fenster, QPoint imFenster) const {
   const QPoint p = fenster.rechteck.topLeft() + imFenster;
+  // --sync waits for the pointer to move: not when it is there already.
+  if (Zeiger() == p) return;
   Ausgabe("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
 }
 
@@ -646,15 +648,11 @@ void XSitzung::Klick(const XFenster& fenster, QPoint imFenster, int knopf) const
 }
 
 QPoint XSitzung::Zeiger() const {
-  const QString ort = Ausgabe("xdotool", {"getmouselocation", "--shell"});
-  const auto wert = [&](const char* name) {
-    return QRegularExpression(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
-                              QRegularExpression::MultilineOption)
-        .match(ort)
-        .captured(1)
-        .toInt();
-  };
-  return {wert("X"), wert("Y")};
+  xcb_query_pointer_reply_t* ort =
+      xcb_query_pointer_reply(xcb_, xcb_query_pointer(xcb_, wurzel_), nullptr);
+  const QPoint p = ort ? QPoint(ort->root_x, ort->root_y) : QPoint();
+  free(ort);
+  return p;
 }
 
 // ---------------------------------------------------------------- pictures

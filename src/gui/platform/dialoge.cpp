@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
+#include "gui/platform/bildschirm.h"
 #include "gui/platform/fenster.h"
 
 namespace {
@@ -50,10 +53,31 @@ QWidget* Besitzer() {
   return nullptr;
 }
 
+// A message box that fits the screen: Qt wraps a long text at half the
+// screen's width, which on a small screen (the tips at 640 x 480) makes the
+// box taller than the screen and hides its button. Such a box becomes as wide
+// as the screen allows, so its lines wrap less.
+class Meldungsfenster final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // Qt gives the box its size here
+    const QRect schirm = Bildschirmflaeche();
+    const QMargins rand = Rahmenraender(*this);
+    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text || height() + rand.top() + rand.bottom() <= schirm.height()) return;
+    const int frei = schirm.width() - rand.left() - rand.right();
+    text->setMinimumWidth(std::max(text->width(), frei - (width() - text->width())));
+    setText(this->text());  // sizes the box again, now at least that wide
+  }
+};
+
 // One message box with German buttons; returns how it ended.
 Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
                Knoepfe knoepfe, std::optional<QPoint> pos) {
-  QMessageBox box(icon, caption, Zeilenumbrueche(text), QMessageBox::NoButton, owner);
+  Meldungsfenster box(icon, caption, Zeilenumbrueche(text), QMessageBox::NoButton, owner);
   // A plain dialog that stays above the window it speaks about.
   FensterEinrichten(box, Fensterart::Dialog);
   SetzeBesitzer(box, owner);
