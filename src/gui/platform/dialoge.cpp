@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -53,24 +54,40 @@ QWidget* Besitzer() {
   return nullptr;
 }
 
-// A message box that fits the screen: Qt wraps a long text at half the
-// screen's width, which on a small screen (the tips at 640 x 480) makes the
-// box taller than the screen and hides its button. Such a box becomes as wide
-// as the screen allows, so its lines wrap less.
+// A message box whose caption and text are shown whole. Qt sizes the box to
+// its text: a short text gave a box so narrow that the window manager cut its
+// caption ("Grat…ion!" under openbox); it is made wide enough for the caption
+// beside the caption buttons. Qt wraps a long text at half the screen's width,
+// which on a small screen (the tips at 640 x 480) made the box taller than the
+// screen and hid its button: it becomes as wide as the screen allows, so its
+// lines wrap less.
 class Meldungsfenster final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
+  bool mittig = true;  ///< centred over its owner by Qt, not at a place of its own
+
  protected:
   void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);  // Qt gives the box its size here
+    QMessageBox::showEvent(event);  // Qt sizes the box and centres it here
+    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text) return;
     const QRect schirm = Bildschirmflaeche();
     const QMargins rand = Rahmenraender(*this);
-    auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!text || height() + rand.top() + rand.bottom() <= schirm.height()) return;
     const int frei = schirm.width() - rand.left() - rand.right();
-    text->setMinimumWidth(std::max(text->width(), frei - (width() - text->width())));
-    setText(this->text());  // sizes the box again, now at least that wide
+    // The caption in a bold face, with room for an icon and three buttons.
+    QFont fett = font();
+    fett.setBold(true);
+    int breite = std::min(frei, QFontMetrics(fett).horizontalAdvance(windowTitle()) + 6 * 24);
+    if (height() + rand.top() + rand.bottom() > schirm.height()) breite = frei;
+    if (breite > width()) {
+      const int mehr = breite - width();
+      text->setMinimumWidth(text->width() + mehr);
+      setText(this->text());  // sizes the box again, now at least that wide
+      if (mittig) move(pos() - QPoint(mehr / 2, 0));
+    }
+    // Not yet on the screen: the place it asks for lies on the screen too.
+    move(PlatzAufDemSchirm(pos(), size().grownBy(rand), schirm));
   }
 };
 
@@ -95,6 +112,7 @@ Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMes
     box.setDefaultButton(ja);
   }
   if (pos) {
+    box.mittig = false;
     box.adjustSize();
     SetzePlatz(box, *pos);
   } else {
