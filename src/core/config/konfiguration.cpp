@@ -131,6 +131,80 @@ enum class Leseergebnis { Gelesen, Fehlt, Fehler };
 // FIFO or device is "missing", and opening never blocks. After the last line
 // that counts, the rest is still read, so that an error anywhere in the file
 // fails the attempt, as it would when the whole file is read first.
+// Cuts the blocks of a text into lines for zeile, holding only a line that
+// runs on past a block; see ZeilenLesen.
+template <typename Zeile, typename BrauchtZeile>
+class Zeilenteiler {
+ public:
+  Zeilenteiler(Zeile& zeile, BrauchtZeile& brauchtZeile) : zeile_(zeile), braucht_(brauchtZeile) {}
+
+  void Block(std::string_view block) {
+    if (!weiter_) return;
+    if (nachCr_ && !block.empty() && block.front() == '\n') block.remove_prefix(1);
+    nachCr_ = false;
+    std::size_t anfang = 0;
+    // The next CR and the next LF from anfang on, each found with memchr (far
+    // quicker than looking for either at every byte) and looked for again only
+    // once passed.
+    std::size_t cr = block.find('\r'), lf = block.find('\n');
+    const auto naechstes = [&](std::size_t& stelle, char c) {
+      if (stelle != std::string_view::npos && stelle < anfang) stelle = block.find(c, anfang);
+    };
+    while (weiter_) {
+      naechstes(cr, '\r');
+      naechstes(lf, '\n');
+      const std::size_t ende = std::min(cr, lf);
+      if (!Teil(block.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang),
+                ende != std::string_view::npos)) {
+        break;
+      }
+      anfang = ende + 1;
+      if (block[ende] == '\r') {
+        if (anfang == block.size()) {
+          nachCr_ = true;
+        } else if (block[anfang] == '\n') {
+          ++anfang;
+        }
+      }
+    }
+  }
+
+  // The last line, when the text does not end with a line end.
+  void Ende() {
+    if (weiter_ && !angefangen_.Leer()) zeile_(angefangen_.Text());
+  }
+
+ private:
+  // One piece of a line, up to a line end (fertig) or to the end of the block;
+  // false when the block has no more lines for zeile.
+  bool Teil(std::string_view teil, bool fertig) {
+    if (uebergehen_) {
+      uebergehen_ = !fertig;
+      return fertig;
+    }
+    if (!fertig && angefangen_.Leer() && !teil.empty() && !braucht_(teil)) {
+      uebergehen_ = true;
+      return false;
+    }
+    if (!fertig || !angefangen_.Leer()) {
+      angefangen_.Anhaengen(teil);
+      if (!fertig) return false;
+      weiter_ = zeile_(angefangen_.Text());
+      angefangen_.Leeren();
+    } else {
+      weiter_ = zeile_(teil);
+    }
+    return true;
+  }
+
+  Zeile& zeile_;
+  BrauchtZeile& braucht_;
+  Zeilenpuffer angefangen_;  // a line that runs on past the block read so far
+  bool nachCr_ = false;      // the last block ended with a CR: an LF next belongs to it
+  bool weiter_ = true;       // zeile still wants lines
+  bool uebergehen_ = false;  // the line begun is not needed: its rest is skipped
+};
+
 template <typename Zeile, typename BrauchtZeile>
 Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& brauchtZeile) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -147,10 +221,7 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& 
     ergebnis = Leseergebnis::Fehlt;
   } else {
     std::array<char, 1 << 16> puffer;
-    Zeilenpuffer angefangen;  // a line that runs on past the block read so far
-    bool nachCr = false;      // the last block ended with a CR: an LF next belongs to it
-    bool weiter = true;       // zeile still wants lines
-    bool uebergehen = false;  // the line begun is not needed: its rest is skipped
+    Zeilenteiler teiler(zeile, brauchtZeile);
     for (;;) {
       const ssize_t n = ::read(fd, puffer.data(), puffer.size());
       if (n < 0 && errno == EINTR) continue;
@@ -162,54 +233,10 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& 
       std::string_view block(puffer.data(), static_cast<std::size_t>(n));
       const std::size_t nul = block.find('\0');
       if (nul != std::string_view::npos) block = block.substr(0, nul);
-      if (weiter) {
-        if (nachCr && !block.empty() && block.front() == '\n') block.remove_prefix(1);
-        nachCr = false;
-        std::size_t anfang = 0;
-        // The next CR and the next LF from anfang on, each found with memchr
-        // (far quicker than looking for either at every byte) and looked for
-        // again only once passed.
-        std::size_t cr = block.find('\r'), lf = block.find('\n');
-        const auto naechstes = [&](std::size_t& stelle, char c) {
-          if (stelle != std::string_view::npos && stelle < anfang) stelle = block.find(c, anfang);
-        };
-        while (weiter) {
-          naechstes(cr, '\r');
-          naechstes(lf, '\n');
-          const std::size_t ende = std::min(cr, lf);
-          const std::string_view teil =
-              block.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang);
-          if (uebergehen) {
-            uebergehen = ende == std::string_view::npos;
-            if (uebergehen) break;
-          } else if (ende == std::string_view::npos && angefangen.Leer() && !teil.empty() &&
-                     !brauchtZeile(teil)) {
-            uebergehen = true;
-            break;
-          } else if (ende == std::string_view::npos || !angefangen.Leer()) {
-            angefangen.Anhaengen(teil);
-            if (ende == std::string_view::npos) break;
-            weiter = zeile(angefangen.Text());
-            angefangen.Leeren();
-          } else {
-            weiter = zeile(teil);
-          }
-          anfang = ende + 1;
-          if (block[ende] == '\r') {
-            if (anfang == block.size()) {
-              nachCr = true;
-            } else if (block[anfang] == '\n') {
-              ++anfang;
-            }
-          }
-        }
-      }
+      teiler.Block(block);
       if (nul != std::string_view::npos) break;  // a NUL byte ends the text
     }
-    // The last line, when the text does not end with a line end.
-    if (ergebnis == Leseergebnis::Gelesen && weiter && !angefangen.Leer()) {
-      zeile(angefangen.Text());
-    }
+    if (ergebnis == Leseergebnis::Gelesen) teiler.Ende();
   }
   ::close(fd);
   return ergebnis;
@@ -246,8 +273,9 @@ std::string AusCp1252(std::string_view bytes) {
 // the cleaning only looks at ASCII characters, so it may come before decoding.
 // Only the value of the last matching line is kept, undecoded.
 std::string CfgWert(const std::string& fileName, std::string_view key) {
-  const std::string wert =
-      DateiAuswerten<std::string>(fileName, [&](std::string& letzter, std::string_view zeile) {
+  const std::string wert = DateiAuswerten<std::string>(
+      fileName,
+      [&](std::string& letzter, std::string_view zeile) {
         if (zeile.empty() || zeile.front() == ';') return true;
         // The "=" counts from the second character on; without one, the key is
         // the line without its last character.
@@ -274,12 +302,12 @@ std::string BenutzerName(const std::string& cfgFileName, std::string_view loginN
   const std::string userFile = CfgWert(cfgFileName, "UserFile");
   if (userFile.empty()) return {};
   // The search ends with the first matching line whose name is not empty.
-  std::string name =
-      DateiAuswerten<std::string>(userFile, [&](std::string& gefunden, std::string_view zeile) {
+  std::string name = DateiAuswerten<std::string>(
+      userFile,
+      [&](std::string& gefunden, std::string_view zeile) {
         // The first character always belongs to the login name.
         const std::size_t tab = zeile.find('\t', 1);
-        if (tab != std::string_view::npos &&
-            GleichNachCp1252(zeile.substr(0, tab), loginName)) {
+        if (tab != std::string_view::npos && GleichNachCp1252(zeile.substr(0, tab), loginName)) {
           gefunden = AusCp1252(zeile.substr(tab + 1));
         }
         return gefunden.empty();
@@ -287,7 +315,8 @@ std::string BenutzerName(const std::string& cfgFileName, std::string_view loginN
       [&](std::string_view anfang) {
         // A long line is needed only when it may be one of the login.
         const std::size_t tab = anfang.find('\t', 1);
-        if (tab != std::string_view::npos) return GleichNachCp1252(anfang.substr(0, tab), loginName);
+        if (tab != std::string_view::npos)
+          return GleichNachCp1252(anfang.substr(0, tab), loginName);
         return GleichNachCp1252(anfang, loginName, Teil::Anfang);
       });
   // The name is shown: control characters (among them the five bytes the code

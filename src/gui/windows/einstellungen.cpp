@@ -93,53 +93,8 @@ TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
   // The designed place of the frame on the screen.
   SetzePlatz(*this, QPoint(192, 109));
 
-  SpielArt = new QGroupBox(QStringLiteral("Spielart"), this);
-  SpielArt->setGeometry(16, 16, 177, 105);
-  spielArtGruppe = new QButtonGroup(this);
-  {
-    // The items share the box below its caption evenly, full width.
-    const int schrift = fontMetrics().height();
-    const int platz = SpielArt->height() - schrift - 5;
-    const int hoehe = platz / 3;
-    const int oben = schrift + 1 + (platz % 3) / 2;
-    const QString texte[] = {QStringLiteral("&Mensch gegen Computer"),
-                             QStringLiteral("Mensch &gegen Mensch"),
-                             QStringLiteral("&Computer gegen Mensch")};
-    for (int i = 0; i < 3; ++i) {
-      SpielArtKnopf[i] = new QRadioButton(texte[i], SpielArt);
-      SpielArtKnopf[i]->setGeometry(8, oben + i * hoehe, SpielArt->width() - 10, hoehe);
-      spielArtGruppe->addButton(SpielArtKnopf[i], i);
-    }
-    SpielArtKnopf[MenschGegenComputer]->setChecked(true);
-  }
-
-  NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
-  NamenBox->setGeometry(224, 16, 265, 105);
-  Edit1 = Eingabefeld(NamenBox, {72, 24, 177, 21});
-  Label1 = Beschriftung(NamenBox, QStringLiteral("&1. Spieler"), {16, 24}, Edit1);
-  Edit2 = Eingabefeld(NamenBox, {72, 64, 177, 21});
-  Label2 = Beschriftung(NamenBox, QStringLiteral("&2. Spieler"), {16, 64}, Edit2);
-
-  ZeitBox = new QGroupBox(QStringLiteral("maximale Bedenkzeit"), this);
-  ZeitBox->setGeometry(16, 144, 177, 73);
-  Edit3 = Eingabefeld(ZeitBox, {16, 16, 41, 21});
-  Edit3->setText(QStringLiteral("30"));
-  Label6 = Beschriftung(ZeitBox, QStringLiteral("0 für ein Spiel ohne Zeitlimit!"), {16, 48});
-
-  SpeedBox = new QGroupBox(QStringLiteral("Cursorgeschwindigkeit"), this);
-  SpeedBox->setGeometry(224, 144, 265, 73);
-  TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
-  TrackBar1->setGeometry(8, 16, 249, 25);
-  TrackBar1->setRange(1, 7);
-  TrackBar1->setValue(2);
-  TrackBar1->setSingleStep(1);
-  TrackBar1->setPageStep(1);
-  TrackBar1->setTickPosition(QSlider::TicksBelow);
-  TrackBar1->setTickInterval(1);
-  Label3 = Beschriftung(SpeedBox, QStringLiteral("langsam"), {8, 48});
-  Label4 = Beschriftung(SpeedBox, QStringLiteral("mittel"), {120, 48});
-  Label5 = Beschriftung(SpeedBox, QStringLiteral("schnell"), {224, 48});
-
+  SpielArtAnlegen();
+  BoxenAnlegen();
   OkButton = new QPushButton(QStringLiteral("&OK"), this);
   OkButton->setGeometry(96, 240, 65, 33);
   OkButton->setDefault(true);
@@ -169,6 +124,55 @@ TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
 
   FormCreate();
   Edit1->setFocus();  // the first showing starts on the first control in tab order
+}
+
+void TEinstell::SpielArtAnlegen() {
+  SpielArt = new QGroupBox(QStringLiteral("Spielart"), this);
+  SpielArt->setGeometry(16, 16, 177, 105);
+  spielArtGruppe = new QButtonGroup(this);
+  // The items share the box below its caption evenly, full width.
+  const int schrift = fontMetrics().height();
+  const int platz = SpielArt->height() - schrift - 5;
+  const int hoehe = platz / 3;
+  const int oben = schrift + 1 + (platz % 3) / 2;
+  const QString texte[] = {QStringLiteral("&Mensch gegen Computer"),
+                           QStringLiteral("Mensch &gegen Mensch"),
+                           QStringLiteral("&Computer gegen Mensch")};
+  for (int i = 0; i < 3; ++i) {
+    SpielArtKnopf[i] = new QRadioButton(texte[i], SpielArt);
+    SpielArtKnopf[i]->setGeometry(8, oben + i * hoehe, SpielArt->width() - 10, hoehe);
+    spielArtGruppe->addButton(SpielArtKnopf[i], i);
+  }
+  SpielArtKnopf[MenschGegenComputer]->setChecked(true);
+}
+
+void TEinstell::BoxenAnlegen() {
+  NamenBox = new QGroupBox(QStringLiteral("Namen der Spieler"), this);
+  NamenBox->setGeometry(224, 16, 265, 105);
+  Edit1 = Eingabefeld(NamenBox, {72, 24, 177, 21});
+  Label1 = Beschriftung(NamenBox, QStringLiteral("&1. Spieler"), {16, 24}, Edit1);
+  Edit2 = Eingabefeld(NamenBox, {72, 64, 177, 21});
+  Label2 = Beschriftung(NamenBox, QStringLiteral("&2. Spieler"), {16, 64}, Edit2);
+
+  ZeitBox = new QGroupBox(QStringLiteral("maximale Bedenkzeit"), this);
+  ZeitBox->setGeometry(16, 144, 177, 73);
+  Edit3 = Eingabefeld(ZeitBox, {16, 16, 41, 21});
+  Edit3->setText(QStringLiteral("30"));
+  Label6 = Beschriftung(ZeitBox, QStringLiteral("0 für ein Spiel ohne Zeitlimit!"), {16, 48});
+
+  SpeedBox = new QGroupBox(QStringLiteral("Cursorgeschwindigkeit"), this);
+  SpeedBox->setGeometry(224, 144, 265, 73);
+  TrackBar1 = new QSlider(Qt::Horizontal, SpeedBox);
+  TrackBar1->setGeometry(8, 16, 249, 25);
+  TrackBar1->setRange(1, 7);
+  TrackBar1->setValue(2);
+  TrackBar1->setSingleStep(1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(1);
+  Label3 = Beschriftung(SpeedBox, QStringLiteral("langsam"), {8, 48});
+  Label4 = Beschriftung(SpeedBox, QStringLiteral("mittel"), {120, 48});
+  Label5 = Beschriftung(SpeedBox, QStringLiteral("schnell"), {224, 48});
 }
 
 TEinstell::Spielart TEinstell::GewaehlteSpielart() const {

@@ -57,6 +57,11 @@ class TEinstell final : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// The game-mode box with its three items.
+  void SpielArtAnlegen();
+  /// The boxes of the names, the thinking time and the pointer's speed.
+  void BoxenAnlegen();
+
   QButtonGroup* spielArtGruppe;
   bool aktivierungAngefordert = false;  ///< FormActivate is queued for this showing
 };
