@@ -76,6 +76,40 @@ TEST_F(Dauer, TheComputerPlaysBothSidesToAWin) {
   EXPECT_TRUE(VolleLinie(links) || VolleLinie(rechts));
 }
 
+// "&Nochmal" in "dauer": the next game shows only its own boards from its
+// first move on, not the discs and the full line of the game before. Taken
+// during the computer's first glide of the new game: at most its first disc.
+TEST_F(Dauer, NochmalShowsTheNewBoardsFromTheFirstMoveOn) {
+  const QString protokoll = QDir(X().Ordner()).filePath("zuege.log");
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", protokoll);
+  const XFenster spiel = DauerStarten();
+  ASSERT_FALSE(spiel.id.isEmpty());
+  ASSERT_TRUE(SiegBestaetigen());
+  const QImage vorher = X().Foto(spiel);
+  ASSERT_GE(
+      Scheiben(vorher, Brett::Links, kGelb).size() + Scheiben(vorher, Brett::Rechts, kGruen).size(),
+      9u);
+  const auto zeilen = [&] {
+    QFile datei(protokoll);
+    return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+  };
+  const int spiele = static_cast<int>(zeilen().count("spiel art="));
+  X().Taste(spiel, "alt+n");
+  // The first glide of the new game has begun.
+  ASSERT_TRUE(WarteBis([&] {
+    const QString text = zeilen();
+    return text.count("spiel art=") > spiele &&
+           text.section("spiel art=", -1).contains("computer-beginnt");
+  }));
+  const QImage foto = X().Foto(spiel);
+  const int scheiben = static_cast<int>(Scheiben(foto, Brett::Links, kGelb).size() +
+                                        Scheiben(foto, Brett::Rechts, kGruen).size());
+  EXPECT_LE(scheiben, 1) << "discs of the game before on the new boards";
+  // Kept in the build folder for a look.
+  foto.save(QStringLiteral(TELVARIN_ARTEFAKTE "/dauer_nochmal.png"));
+  ASSERT_TRUE(SiegBestaetigen()) << "and the new game is played to its end";
+}
+
 // ---------------------------------------------------------------- soak
 
 // What the process holds after a game.
