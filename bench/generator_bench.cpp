@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling both boards of a new game: 50 generator calls, each drawing again
 // until its answer is new on its board. Target: under 1 ms for the slowest kind.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start time and peak memory of the real program with a large tessik.cfg.
 #
 #   bench/grosse_konfiguration.sh BUILD_DIR [MiB]    MiB of the file, 100 unless given

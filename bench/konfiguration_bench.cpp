@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the configuration file stays linear in its size, also for long
 // lines and texts that the cleaning has much to do with.
 #include <benchmark/benchmark.h>

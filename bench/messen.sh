@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Telvarin's speed and memory and writes the figures into the
 # performance page, between its two figure markers (the text around them stays).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the whole-process figures (bench/messen.sh): the least a
 // Qt Widgets program with a menu costs on this machine. A main window of the
 // title window's size with one menu, nothing else; it idles until closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's costs that no unit test may time:
 //  - a full repaint (FormPaint) with 80-pixel cells, per exercise kind: both
 //    boards, the names, the clock's disc and the task on show. Target: under 2 ms.

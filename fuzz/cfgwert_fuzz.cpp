@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CfgWert and BenutzerName on arbitrary file bytes.
 //
 // Input: one byte n, then the key (and login name) of n mod 64 bytes, then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GanzzahlLesen on arbitrary text, against an independent reference of the
 // accepted forms: the grammar checked character class by character class and
 // the value left to std::from_chars.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZahlBereinigen on arbitrary text, against a reference that follows the four
 // cleaning steps literally, one character removed at a time.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the Qt-based tests: one offscreen application per process.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of src/ show the layers: the Qt-free core never includes a file
 // of the GUI, and no two folders depend on each other, directly or round a
 // longer circle. Read from the sources themselves, so a new include that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main path on the screens schools have: title window, settings, a game
 // against the computer, the help window, a wrong press, the end of the game
 // (the pupil answers from the turn log, so it comes quickly), "&Nochmal" and

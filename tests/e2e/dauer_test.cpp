@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "dauer": the computer plays against itself, game after game. One game to its
 // end, and a soak of several games in a row that watches the process for
 // growing memory, open files and X resources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the end-to-end tests: a core application for QProcess, no display
 // of its own (every test starts one).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on a real desktop: what each tells the window manager
 // (fixed size, caption buttons and system menu, owner, type) and what xfwm4
 // and openbox make of it (the actions they allow, stacking, the active

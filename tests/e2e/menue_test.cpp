@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises chosen through the title window's menu, by keyboard and by mouse:
 // each starts a game window with the exercise's caption; the addition,
 // subtraction and multiplication entries ask first whether to reduce, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the title window, a game under way and the help
 // window, taken from the real program. They go to the folder named by
 // TELVARIN_README_BILDER (to renew docs/:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil plays: a seeded game against the computer ("test": player 2 is the
 // computer with the fastest pointer), right and wrong presses on the board,
 // the computer's visible glide, the win, "&Nochmal" and "&Ende"; the help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started in environments a pupil's desktop may give it: no
 // usable folder for the single-instance lock, no display, a display of 256
 // colours. It either starts or says in one German and one English line what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input at any moment: the real program under openbox, first with the key
 // sequences that once broke it, then in storms of seeded random input (keys,
 // accelerators, clicks on boards and buttons, close requests, menu starts) at

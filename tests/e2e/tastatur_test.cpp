@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil plays by keyboard alone: a whole game against the computer ("test":
 // player 2 is the computer), with a pass, the help window and its way back,
 // to the win; then "&Nochmal" by N and the end by E. No mouse: only keys. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real program in an X session of its own, and what its end-to-end tests
 // share: starting it as a pupil, choosing exercises, where things are in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil starts the program: the title window with its caption, picture and
 // menu bar; without a name of the pupil's own, the settings come first.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader's view of a game: the real program on a private session bus
 // with the accessibility bus of at-spi2-core, read with python3-pyatspi
 // (zugangsbaum.py). Skipped when those are not installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of the running program, over AT-SPI (python3-pyatspi).
 
   zugangsbaum.py baum CAPTION     the window's accessible objects, one a line:

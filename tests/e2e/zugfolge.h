@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the program's turn log (TELVARIN_PROTOKOLL) and checks from outside
 // that the game kept its order: turns alternate, a person's press or pass

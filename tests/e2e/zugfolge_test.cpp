@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn-log check itself: the storm and the fault tests are only as good as
 // the faults it sees.
 #include "tests/e2e/zugfolge.h"

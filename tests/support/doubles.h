@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles of the platform services: a dialog service that records and
 // answers, a tick counter that advances only when waited on, and a pointer that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tasks of every kind as the game makes them, from a seed, for the help
 // window's tests; and the font heights of the smallest and the largest cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contrast of two colours as the WCAG define it: (L1 + 0.05) / (L2 + 0.05)
 // with the relative luminances L1 >= L2 of the sRGB colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a retained image at a logical pixel, whatever its device pixel ratio.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Expected typesetting measures of a fraction, taken from the font metrics of
 // "Arial" at a paint box's font heights (by default those of a new box), independently of any

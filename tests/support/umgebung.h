@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a test changes of the process around it, restored at the end of its
 // scope: an environment variable, and the working directory (a fresh

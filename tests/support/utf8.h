@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a text is well-formed UTF-8: every sequence complete and in its
 // shortest form, no surrogate halves, nothing above U+10FFFF.

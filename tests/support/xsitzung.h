@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private X session for tests of the real program: a virtual display (Xvfb)
 // on a free number with a real window manager (xfwm4, with a session bus and

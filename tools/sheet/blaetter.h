@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheets telvarin-sheet renders, one routine each. argumente: the words
 // after the sheet's switch (the output file not included).

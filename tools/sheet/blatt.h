@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A review sheet: paint-box images laid out in rows under headings, each with
 // a caption, composed into one image.

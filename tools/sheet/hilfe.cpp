@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window as the game's help button opens it: the task on show in
 // a seeded game of one exercise kind, its explanation and example, and on
 // request the solution.

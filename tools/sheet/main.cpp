@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // telvarin-sheet: renders the game's drawing into one PNG for review,
 // offscreen (no display needed).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window of one exercise kind in the middle of a seeded game:
 // some cells taken on both boards, a task on show, the clock part-wiped.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quiet platform services for sheets that play part of a game offscreen:
 // every message is confirmed at once, waits take no time, and the pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing sheet: typeset fractions, task lines, every picture kind and
 // the looks of a board cell, at the game's largest sizes.
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // telvarin-symbol: renders the icon's PNGs from its SVG.
 //
 //   telvarin-symbol OUTDIR      writes OUTDIR/telvarin-16.png … telvarin-128.png

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // telvarin-titelbild: renders the title picture, a red octahedron standing on one
 // corner over a blue floor, lit from the upper left, against black.
 //

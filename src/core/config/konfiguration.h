@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readers of the configuration file and the user file, and the
 // environment. The files are Windows-1252 and decoded to UTF-8 on reading. A

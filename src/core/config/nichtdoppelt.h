@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-instance guard: one lock per program file, held for the life of
 // the process. The kernel drops it however the process ends, so a copy that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small text utilities of the whole program. Texts are UTF-8; where a routine
 // counts characters it never splits one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole number typed by the player (the thinking time of the settings
 // window). Strict: anything but the accepted forms is refused, never guessed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The task record: left operand, the text between the operands, right operand,
 // an optional result part, and the width the task line was drawn with.

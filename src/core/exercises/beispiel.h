@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked example of the help window: lines of numbers, signs and words,
 // built from the numbers of the task on show, step by step down to its answer

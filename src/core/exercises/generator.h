@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The task generator: for one exercise kind it draws random operands, computes
 // the answer, fills the task line and, for the picture kinds, the picture. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A task line as German speech, for screen readers: the operands as spoken
 // fractions, the operator as a word, and what is asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the help window explains: the exercise kind and the task on show, with
 // its answer and picture, and whether the game reduces its answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanation texts of the help window, one per exercise kind, some with
 // the task's own numbers in them. UTF-8, CR characters as line breaks.

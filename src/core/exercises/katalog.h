@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of exercise kinds: one row per kind, with everything the
 // program knows about a kind besides how its tasks are made (generator) and

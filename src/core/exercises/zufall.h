@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's random numbers: one process-wide generator, reseeded at every game
 // from the clock, or from TELVARIN_SEED when that is set (reproducible games).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fraction value of the whole game: a number in mixed form with the three
 // short texts that are drawn for it. Plain record, copied by value.

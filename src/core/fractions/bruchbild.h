@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fraction picture: the fraction it shows, the picture kind and the paint
 // box it was last drawn into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fractions and pictures as German speech, for screen readers: what a pupil
 // would say reading the numbers aloud ("drei Viertel", "zwei Ganze und ein

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text of at most N characters held inside its record (no heap), as the
 // fraction texts are. Stored as UTF-8; cutting counts characters, never

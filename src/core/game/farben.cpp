@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/farben.h"
 
 // One fixed light palette, close to the classic light desktop the game was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as 32-bit values: red in the low byte, then green, then blue.
 // Values with the high bit set name a system colour; they are resolved through

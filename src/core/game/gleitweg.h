@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The path of the computer player's pointer glide, computed in advance: steps
 // of the speed along the longer remaining distance, one pixel along the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/mybuttons.h"
 
 void SetzeButton(MyButton& B, std::int32_t X, std::int32_t Y, std::int32_t Breite,

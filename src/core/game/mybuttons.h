@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of a bingo board: a record drawn by hand on the board paint box,
 // not a window control.

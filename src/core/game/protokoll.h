@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn log: one line per event of a game (game started, task, press,
 // pass, the computer's move, time-out, message up and down, game over), for

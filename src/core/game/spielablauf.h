@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a game of fraction bingo, without any window: setting up the
 // boards, whose turn it is, the task on show, what a press or a pass means,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game settings: process-wide values that live for the whole run and are
 // never saved. One instance, so a test resets all of them in one line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typesetting of a worked example in an area of a paint box. The lines stand
 // one under the other from the top, the pieces of a line one after the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fraction pictures: pies, one-row bars, bars of rows and columns and the
 // pizza, drawn from a TBruchBild's numbers into a paint box. Every picture

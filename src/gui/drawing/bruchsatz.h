@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typesetting of fractions and task lines on a paint box: the whole part in a
 // large font, the numerator centred over the denominator in a smaller one, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game window draws outside the cells and the task: the players'
 // names over the boards, with the one on turn highlighted, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing a board cell: a raised (open) or sunken (taken) frame, and the
 // answer, a disc, or the answer on a disc, by the cell's Zustand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the program can show itself at all. Qt aborts when it finds no
 // display, with advice to reinstall it, and on a screen of 256 colours it paints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The primary screen, the first command-line argument and the nominal window
 // frame: what the layout rules of the windows read. Tests set their own.

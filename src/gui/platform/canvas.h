@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 2D canvas the game draws with. Integer pixels, origin at the top-left
 // corner of the paint box or client area, x to the right, y down; right and

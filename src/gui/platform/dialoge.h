@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All messages of the program go through one dialog service. Texts keep the
 // program's CR line breaks; the service shows them as line breaks. Tests swap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the program tells the window manager, and where it
 // lies. Pupils meet the program under a window manager (xfwm4, KWin, openbox,

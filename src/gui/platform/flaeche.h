@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A retained image behind a widget: the canvas draws into it and schedules an
 // update; the widget's paintEvent only copies it. What was drawn stays visible

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player's visible pointer glide, one step per tick of the clock,
 // driven from the event loop: the program stays responsive and nothing nests.

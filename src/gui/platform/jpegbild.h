@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JPEG pictures, decoded with libjpeg (decompression only; Qt's image plugins are
 // not used for them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint box: a plain area of a window that the game draws into through its
 // canvas. The drawing is retained; mouse presses are handed to OnMouseDown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed light palette of the game and the conversion of its colours to Qt.
 #include <QColor>

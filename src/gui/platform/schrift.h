@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts by the game's face names. "Arial" is Liberation Sans (the same
 // metrics); "MS Sans Serif" is a plain sans face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon. Drawn as SVG (resources/telvarin.svg, also the desktop's
 // scalable icon); the window icon comes from PNGs of it at the sizes an X11

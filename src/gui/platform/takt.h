@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tick counter and waiting without a nested event loop. The counter
 // advances in 16-ms steps, as on the platform the game was designed for, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse pointer as the computer player moves it. The real pointer moves
 // through the display server; where that is forbidden (Wayland), it stays put

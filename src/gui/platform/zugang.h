@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns of what the game only draws (Qt's accessibility;
 // on Linux over AT-SPI): the drawn elements of a paint box, in groups (the

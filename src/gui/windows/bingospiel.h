@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: two 5 x 5 boards side by side, the task below them, the
 // players' names above them, the thinking-time clock and three buttons. It is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's keyboard play and what it tells screen readers: the
 // focus frame on the board on turn, the keys that move and press it, and the
 // boards, cells, task, clock and turn as accessible objects.

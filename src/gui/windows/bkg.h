@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backdrop: a borderless window in the desktop colour that covers the
 // screen (first argument "-bkg"). It is the main window then: when it is first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window: players' names, who plays against whom, the speed of the
 // computer's pointer and the maximum thinking time. Created once at start-up

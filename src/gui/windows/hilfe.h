@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: explains the task on show in the game. It shows the task
 // (for the picture kinds the picture), an explanation text for the exercise

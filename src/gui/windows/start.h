@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start-up: module defaults, the single-instance guard, the
 // application title, the windows (created once, hidden, in a fixed order) and

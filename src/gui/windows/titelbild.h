@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title window: the title picture under the main menu with the exercise
 // catalogue. Each exercise entry starts one bingo game of its kind in the game

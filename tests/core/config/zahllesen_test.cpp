@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the thinking time: exactly the accepted forms, everything else refused.
 #include "core/config/zahllesen.h"
 

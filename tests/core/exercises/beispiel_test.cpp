@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples and explanations of the help window, read from the
 // records the help builds and checked with exact fraction arithmetic of this
 // test's own: over many seeded tasks of every kind and both settings of the

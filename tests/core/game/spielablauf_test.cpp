@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a game without any window: whole games of two computers,
 // presses, passes and ticks at every moment of a turn, and the turn log.
 #include "core/game/spielablauf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typesetting of the worked examples: every example of every kind fits its
 // box at the smallest and the largest font heights of the game, wrapping at
 // an "=" or in smaller heights, and nothing is drawn beyond the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fraction pictures: which parts are shaded, where the bars and grids lie to
 // the pixel, and what is left alone.
 #include "gui/drawing/bilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typesetting of fractions and task lines: positions fixed to the pixel by
 // the font metrics of "Arial" at the process-wide heights.
 #include "gui/drawing/bruchsatz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board cells: the frame of an open and of a taken cell to the pixel, and
 // what is drawn inside for each Zustand.
 #include "gui/drawing/zeichnebutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared look: after AnwendungEinrichten, Qt's own widget texts are German.
 #include "gui/platform/anwendung.h"
 

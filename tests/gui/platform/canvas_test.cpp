@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel rules of the canvas: what the drawing code of the game relies on.
 // Checked at the logical pixel, so the same tests hold at a device pixel ratio
 // of 2 (ctest runs them once more with QT_SCALE_FACTOR=2).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window tells the window manager and where it lies: the kinds give
 // exactly their caption buttons; a designed place that does not fit moves
 // onto the screen; a window without a minimise box comes back when minimised,

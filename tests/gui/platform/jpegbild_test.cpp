@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding JPEG pictures with libjpeg: the embedded title picture, colours of known
 // pictures, and input that must give a null image instead of a crash.
 #include "gui/platform/jpegbild.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures embedded in the program: found at run time and usable by Qt Svg.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's computer opponent and the moments around a turn: its
 // glide and choice, the win and "&Nochmal", automatic play, and input that
 // arrives while the computer moves, a message is up or the window is closed.

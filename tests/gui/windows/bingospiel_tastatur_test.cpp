@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window by keyboard and for screen readers: the focus frame, the
 // keys that move and press it, and the accessible boards, cells, task, clock
 // and turn.

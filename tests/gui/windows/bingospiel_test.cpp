@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window under the offscreen platform: layout, set-up, a person's
 // presses and passes with real clicks, and the thinking-time clock.
 #include "tests/gui/windows/spielfenster.h"

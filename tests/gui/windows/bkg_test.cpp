@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backdrop: a borderless screen-sized window in the desktop colour that,
 // once shown, runs the title window's modal showing exactly once and then
 // closes itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window, driven through its real widgets: what it shows, what it
 // stores on "&OK", what it refuses, and how it behaves over many modal showings.
 #include "gui/windows/einstellungen.h"

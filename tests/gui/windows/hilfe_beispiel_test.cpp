@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples in the help window: the examples of the kinds that had
 // one before, to the pixel against rows drawn piece by piece; every kind at the
 // smallest and the largest font heights of the game fits the window, and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window under the offscreen platform: explanation texts built from
 // known tasks, the solution's place, showing it twice, leaving the window, and
 // the game window's help button. The worked examples: hilfe_beispiel_test.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the help window's tests share: pixel helpers, example rows drawn piece
 // by piece as a reference, and the fixture that shows the window for a task.

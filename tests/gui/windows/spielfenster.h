@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the game window's tests under the offscreen platform: a
 // seeded game between two names, shown, with doubles for dialogs, ticks and

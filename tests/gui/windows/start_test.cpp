@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the single-instance guard in the process, then the real program
 // started as its own processes in an X session of the test's own.
 #include "gui/windows/start.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window with the real game and settings windows: caption and
 // players' names from the login, place and size, the picture, the whole menu,
 // and what each entry starts. Modal showings go through the window's seam, so
