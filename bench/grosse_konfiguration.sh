@@ -30,48 +30,11 @@ done
 
 say() { printf 'grosse_konfiguration: %s\n' "$*" >&2; }
 
-arbeit=$(mktemp -d)
-xvfb_pid='' xev_pid='' leser_pid='' lauf_pid=''
-aufraeumen() {
-  local p
-  for p in "$lauf_pid" "$leser_pid" "$xev_pid" "$xvfb_pid"; do
-    if [[ -n $p ]]; then kill "$p" 2>/dev/null || true; fi
-  done
-  wait 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
-  3>"$arbeit/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $arbeit/display ]] && break
-  sleep 0.1
-done
-[[ -s $arbeit/display ]] || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$arbeit/display") QT_QPA_PLATFORM=xcb LOGINNAME=bench
-unset WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$arbeit/wd"
+# shellcheck source=bench/anzeige.sh
+source "$(dirname "$0")/anzeige.sh"
+anzeige_starten
+export LOGINNAME=bench
 titel="Telvarin v1.0 $LOGINNAME"
-
-# Every mapping of a top-level window as "seconds window-id", stamped when the
-# server reports it.
-maps=$arbeit/maps
-: >"$maps"
-mkfifo "$arbeit/xev"
-xev -root -event substructure >"$arbeit/xev" 2>/dev/null &
-xev_pid=$!
-while IFS= read -r zeile; do
-  [[ $zeile == MapNotify* ]] || continue
-  zeit=$EPOCHREALTIME
-  IFS= read -r zeile || break
-  id=${zeile#*window 0x}
-  printf '%s %d\n' "$zeit" "$((16#${id%%,*}))" >>"$maps"
-done <"$arbeit/xev" &
-leser_pid=$!
-sleep 0.5
 
 # The configuration file of a kind, $mib MiB and the closing lines.
 schreiben() {
@@ -94,24 +57,11 @@ printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
 # One start: appends the start time (ms), the peak memory (MiB) and the CPU time
 # of the whole run (s, user and system) to the arrays zeiten, speicher and rechnen.
 einmal() {
-  local t0 t='' zeilen z id geprueft=0 n
-  : >"$maps"
+  local t0 t
   t0=$EPOCHREALTIME
   (cd "$arbeit/wd" && exec /usr/bin/time -v -o "$arbeit/time" "$telvarin" >/dev/null 2>&1) &
   lauf_pid=$!
-  for ((n = 0; n < 3000 && ${#t} == 0; n++)); do
-    mapfile -t zeilen <"$maps"
-    while ((geprueft < ${#zeilen[@]})); do
-      read -r z id <<<"${zeilen[geprueft]}"
-      geprueft=$((geprueft + 1))
-      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$titel" ]]; then
-        t=$z
-        break
-      fi
-    done
-    [[ -n $t ]] || sleep 0.02
-  done
-  [[ -n $t ]] || { say "no title window within 60 s"; exit 1; }
+  t=$(abgebildet "$titel" "$t0") || exit 1
   zeiten+=("$(awk -v a="$t0" -v b="$t" 'BEGIN { printf "%.0f\n", 1000 * (b - a) }')")
   # The program is the child of time: end it, then time reports.
   kill "$(cat "/proc/$lauf_pid/task/$lauf_pid/children")" 2>/dev/null || true
@@ -122,15 +72,6 @@ einmal() {
   rechnen+=("$(awk -F': ' '/(User|System) time/ { s += $2 } END { printf "%.2f\n", s }' \
     "$arbeit/time")")
   sleep 0.5
-}
-
-# "median (min–max)" of the numbers given, in the printf format $1.
-zelle() {
-  local format=$1
-  shift
-  printf '%s\n' "$@" | sort -g | awk -v f="$format" '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-          printf f " (" f "–" f ")\n", m, v[1], v[NR] }'
 }
 
 echo "| tessik.cfg ($mib MiB) | start to title window, ms | peak memory, MiB | CPU, s |"

@@ -36,89 +36,15 @@ build=$(realpath "$build")
 
 say() { printf 'messen: %s\n' "$*" >&2; }
 
-# A pause of $1 seconds without starting a process: a read with a time-out on a
-# pipe that never has data (sleep would fork, 100 times a second while polling).
-ruhen() { read -rt "$1" -u 9 || true; }
-
-arbeit=$(mktemp -d)
-xvfb_pid='' xev_pid='' leser_pid='' lauf_pid=''
-aufraeumen() {
-  local p
-  for p in "$lauf_pid" "$leser_pid" "$xev_pid" "$xvfb_pid"; do
-    if [[ -n $p ]]; then kill "$p" 2>/dev/null || true; fi
-  done
-  wait 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-ruhe_fifo=$arbeit/ruhe
-mkfifo "$ruhe_fifo"
-exec 9<>"$ruhe_fifo"
-
-# ---------------------------------------------------------------- the display
-
-# A display number of its own: Xvfb writes it once it accepts clients. Without
-# -noreset it would reset whenever its last short-lived client (xdotool) leaves.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
-  3>"$arbeit/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $arbeit/display ]] && break
-  sleep 0.1
-done
-[[ -s $arbeit/display ]] || { say "Xvfb did not start"; exit 1; }
-DISPLAY=:$(head -n 1 "$arbeit/display")
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-# The program's lock lives in the runtime folder: one of our own.
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=bench/anzeige.sh
+source "$(dirname "$0")/anzeige.sh"
+anzeige_starten
 # A named pupil (no settings window before a game) and reproducible games.
 export LOGINNAME=bench TELVARIN_SEED=4711
-mkdir "$arbeit/wd"
 printf 'UserFile=schueler.txt\r\n' >"$arbeit/wd/tessik.cfg"
 printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
 
-# Every mapping of a top-level window, as "seconds window-id", stamped the moment
-# the server reports it: no polling loop competes with the program that starts.
-maps=$arbeit/maps
-: >"$maps"
-mkfifo "$arbeit/xev"
-xev -root -event substructure >"$arbeit/xev" 2>/dev/null &
-xev_pid=$!
-while IFS= read -r zeile; do
-  [[ $zeile == MapNotify* ]] || continue
-  zeit=$EPOCHREALTIME
-  IFS= read -r zeile || break
-  id=${zeile#*window 0x}
-  printf '%s %d\n' "$zeit" "$((16#${id%%,*}))" >>"$maps"
-done <"$arbeit/xev" &
-leser_pid=$!
-sleep 0.5
-
 # ---------------------------------------------------------------- helpers
-
-# Prints the time at which a window called $1 was mapped after the time $2
-# (waits up to 30 s; fails when none appears).
-abgebildet() {
-  local name=$1 nach=$2 geprueft=0 i zeilen t id
-  for ((i = 0; i < 3000; i++)); do
-    mapfile -t zeilen <"$maps"
-    while ((geprueft < ${#zeilen[@]})); do
-      read -r t id <<<"${zeilen[geprueft]}"
-      geprueft=$((geprueft + 1))
-      awk -v a="$t" -v b="$nach" 'BEGIN { exit !(a > b) }' || continue
-      if [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$name" ]]; then
-        printf '%s\n' "$t"
-        return 0
-      fi
-    done
-    ruhen 0.01
-  done
-  say "no window \"$name\" appeared"
-  return 1
-}
 
 # Number of windows mapped so far.
 abbildungen() { wc -l <"$maps"; }
@@ -257,22 +183,6 @@ runde() {
   beenden
 }
 
-# "median min max" of the numbers given.
-kennzahlen() {
-  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-          printf "%.17g %.17g %.17g\n", m, v[1], v[NR] }'
-}
-# A table cell "median (min–max)" from "median min max", each in the printf format $1.
-spanne() { awk -v f="$1" -v m="$2" -v a="$3" -v b="$4" 'BEGIN { printf f " (" f "–" f ")", m, a, b }'; }
-# The same for a list of numbers.
-zelle() {
-  local format=$1
-  shift
-  # shellcheck disable=SC2046  # three numbers
-  spanne "$format" $(kennzahlen "$@")
-}
-median() { kennzahlen "$@" | awk '{ print $1 }'; }
 # "met" when $1 $2 $3 holds ($2 is < or <=), else "**missed**".
 urteil() {
   awk -v a="$1" -v op="$2" -v b="$3" \
