@@ -1,38 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Tasks of every kind as the game makes them, from a seed, for the help
-// window's tests; and the font heights of the smallest and the largest cells.
-#include <cstdint>
-#include <vector>
-
-#include "core/exercises/generator.h"
-#include "core/exercises/hilfefall.h"
-#include "core/exercises/katalog.h"
+// What the help window's tests share: tasks of every kind from a seed, and
+// the font heights of the smallest and the largest cells.
 #include "gui/drawing/bruchsatz.h"
+#include "tests/support/aufgaben.h"
 
 /// The game's font heights at 46- and at 80-pixel cells.
 inline const Schriftmasse kKleinsteSchrift{24, 14};
 inline const Schriftmasse kGroessteSchrift{38, 22};
 
-/// A task of kind art, from seed, with the reduce option as given.
-inline Hilfefall GezogeneAufgabe(std::int32_t art, std::uint32_t seed, bool kuerzen) {
-  class OhneMass final : public BruchMesser {
-   public:
-    void Messen(TBruch&) override {}
-  } messer;
-  Zufall zufall(seed);
-  bool bildErzeugt = false;
-  const ErzeugerUmgebung umgebung{zufall, messer, kuerzen, bildErzeugt};
-  Hilfefall fall;
-  fall.Art = art;
-  fall.ErgebnisKuerzen = kuerzen;
-  AufgabeErzeugen(art, {}, fall.Ergebnis, fall.Aufgabe, fall.Bild, umgebung);
-  return fall;
-}
-
-/// Every code of the catalogue.
-inline std::vector<std::int32_t> AlleArten() {
-  std::vector<std::int32_t> codes;
-  for (const Aufgabenart& art : Aufgabenarten()) codes.push_back(art.Code);
-  return codes;
-}

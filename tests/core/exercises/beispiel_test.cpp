@@ -18,16 +18,11 @@
 #include "core/exercises/generator.h"
 #include "core/exercises/hilfetexte.h"
 #include "core/exercises/katalog.h"
+#include "tests/support/aufgaben.h"
 
 namespace {
 
 using Art = TGlied::Art;
-
-// Sizes are no matter here.
-class OhneMass final : public BruchMesser {
- public:
-  void Messen(TBruch&) override {}
-};
 
 /// An exact rational value in lowest terms, denominator > 0.
 struct Wert {
@@ -235,18 +230,6 @@ bool ZeichenPasst(const TGlied& g) {
   return ::testing::AssertionSuccess();
 }
 
-/// A task of kind art as the game makes it, from seed.
-Hilfefall Aufgabe(std::int32_t art, std::uint32_t seed, bool kuerzen) {
-  Zufall zufall(seed);
-  OhneMass messer;
-  bool bildErzeugt = false;
-  const ErzeugerUmgebung umgebung{zufall, messer, kuerzen, bildErzeugt};
-  Hilfefall fall;
-  fall.Art = art;
-  fall.ErgebnisKuerzen = kuerzen;
-  AufgabeErzeugen(art, {}, fall.Ergebnis, fall.Aufgabe, fall.Bild, umgebung);
-  return fall;
-}
 
 constexpr std::uint32_t kAufgabenJeArt = 400;
 
@@ -254,7 +237,7 @@ TEST(Beispiel, EveryStepIsATrueEquationAndTheLastIsTheAnswerInItsForm) {
   for (const Aufgabenart& art : Aufgabenarten()) {
     for (const bool kuerzen : {false, true}) {
       for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
-        const Hilfefall fall = Aufgabe(art.Code, seed, kuerzen);
+        const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen);
         const TBeispiel B = BeispielErzeugen(fall);
         ASSERT_TRUE(Richtig(B, fall.Ergebnis))
             << "kind " << art.Code << ", reduce " << kuerzen << ", seed " << seed << ":\n"
@@ -337,7 +320,7 @@ TEST(Beispiel, ReadsStepByStep) {
 TEST(Beispiel, PicturesCountAllPartsAndTheMarkedOnes) {
   for (const std::int32_t art : {120, 123}) {
     for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
-      const Hilfefall fall = Aufgabe(art, seed, false);
+      const Hilfefall fall = GezogeneAufgabe(art, seed, false);
       const TBeispiel B = BeispielErzeugen(fall);
       ASSERT_EQ(B.size(), 3u);
       const auto& alle = B[0].Glieder;
@@ -377,7 +360,7 @@ TEST(Beispiel, EveryKindHasTheHelpTheCatalogueNames) {
   for (const Aufgabenart& art : Aufgabenarten()) {
     EXPECT_EQ(art.hilfe, Hilfe::ErklaerungMitBeispiel) << art.Code;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-      const Hilfefall fall = Aufgabe(art.Code, seed, seed % 2 == 0);
+      const Hilfefall fall = GezogeneAufgabe(art.Code, seed, seed % 2 == 0);
       EXPECT_EQ(!Erklaerung(fall).empty(), art.hilfe >= Hilfe::Erklaerung) << art.Code;
       EXPECT_EQ(!BeispielErzeugen(fall).empty(), art.hilfe == Hilfe::ErklaerungMitBeispiel)
           << art.Code;
@@ -420,7 +403,7 @@ TEST(Erklaerung, EveryKindIsExplainedInCleanTextAndAdvisesReducingOnlyWhereTheGa
   for (const Aufgabenart& art : Aufgabenarten()) {
     for (const bool kuerzen : {false, true}) {
       for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        const Hilfefall fall = Aufgabe(art.Code, seed, kuerzen);
+        const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen);
         const std::string text = Erklaerung(fall);
         SCOPED_TRACE(text);
         ASSERT_FALSE(text.empty()) << art.Code;
