@@ -132,8 +132,19 @@ std::optional<Feld> Telvarin::LoesungDurchPassen(const XFenster& spiel) {
   const XFenster meldung = X().WarteAufFenster("Fehler");
   if (meldung.id.isEmpty()) return std::nullopt;
   // "Das ist die Lösung!" covers the other board's top-left corner, not the solution.
-  EXPECT_EQ(meldung.rahmen.topLeft(), spiel.rechteck.topLeft() - Spielfeld::kRahmen +
-                                          Spielfeld::Zelle(Brett::Rechts, {1, 1}).topLeft());
+  // The program puts the frame there once the window manager has told its size.
+  const QPoint ecke = spiel.rechteck.topLeft() - Spielfeld::kRahmen +
+                      Spielfeld::Zelle(Brett::Rechts, {1, 1}).topLeft();
+  QPoint rahmen = meldung.rahmen.topLeft();
+  EXPECT_TRUE(WarteBis(
+      [&] {
+        const auto m = X().Fenster("Fehler");
+        rahmen = m ? m->rahmen.topLeft() : QPoint();
+        return rahmen == ecke;
+      },
+      3000))
+      << "frame at (" << rahmen.x() << ", " << rahmen.y() << "), not at (" << ecke.x() << ", "
+      << ecke.y() << ")";
   const std::vector<Feld> rot = Scheiben(X().Foto(spiel), Brett::Links, kRot);
   X().Taste(meldung, "Return");
   EXPECT_TRUE(X().WarteBisWeg("Fehler"));

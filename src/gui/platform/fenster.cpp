@@ -122,10 +122,18 @@ class Fensterpflege final : public QObject {
     const QRect rahmen = client.marginsAdded(raender);
     const QPoint soll =
         PlatzAufDemSchirm(platz.value_or(rahmen.topLeft()), rahmen.size(), Bildschirmflaeche());
-    platz.reset();
     if (soll != rahmen.topLeft()) {
       fenster_.setGeometry(QRect(soll + QPoint(raender.left(), raender.top()), client.size()));
     }
+    // A manager may tell the frame's size a moment after it shows the window
+    // (xfwm4 on a busy machine): until the frame is known, the designed place
+    // stays and is checked again; without a manager there is no frame to wait for.
+    if (raender.isNull() && nachfragen_ < kNachfragen) {
+      ++nachfragen_;
+      QTimer::singleShot(50, this, [this] { Nachpruefen(); });
+      return;
+    }
+    platz.reset();
   }
 
  protected:
@@ -170,6 +178,7 @@ class Fensterpflege final : public QObject {
     w->removeEventFilter(this);
     w->installEventFilter(this);
     pruefen_ = true;
+    nachfragen_ = 0;
   }
 
   void ZustandGewechselt() {
@@ -197,6 +206,8 @@ class Fensterpflege final : public QObject {
 
   QWidget& fenster_;
   bool pruefen_ = false;  ///< shown, not yet checked on the screen
+  static constexpr int kNachfragen = 10;
+  int nachfragen_ = 0;  ///< checks so far while the frame was not known
 };
 
 }  // namespace
