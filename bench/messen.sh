@@ -299,7 +299,7 @@ zahlen=$arbeit/zahlen.md
     ziel="" ok=""
     case $name in
       Gleiten/lauf:0/*) was="bare sleeps of one tick (the yardstick)" ;;
-      Gleiten/lauf:1/*) was="\`Warte(1)\` a tick, the pointer still" ;;
+      Gleiten/lauf:1/*) was="one-tick waits from the event loop, the pointer still" ;;
       Gleiten/lauf:2/*) was="a glide of 1000 px at Cursortempo 1, alone" ;;
       *) was="the same glide over a game window whose clock ticks" ;;
     esac
