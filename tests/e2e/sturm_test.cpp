@@ -193,6 +193,12 @@ struct Runde {
     zuege += z.zuege;
     meldungen += z.meldungen;
     fehler << z.fehler;
+    // To replay a fault, the log itself.
+    QFile datei(protokoll);
+    if (!z.fehler.isEmpty() && qEnvironmentVariableIsSet("TELVARIN_STURM_ZEIGEN") &&
+        datei.open(QIODevice::ReadOnly)) {
+      fehler << "turn log:" << QString::fromUtf8(datei.readAll()).trimmed();
+    }
   }
 };
 

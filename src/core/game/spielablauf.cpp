@@ -48,6 +48,7 @@ void Spielablauf::Init(std::int32_t zellgroesse, Automatik automatik, BruchMesse
   spiel_.SpielAus = false;
   spiel_.MeldungOffen = false;
   computerZieht_ = false;
+  zugLaeuft_ = false;
 
   const ErzeugerUmgebung umgebung{zufall_, messer, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
   const auto erzeugen = [&](TBrett& brett, MyButton& zelle) {
@@ -111,6 +112,7 @@ std::optional<Zugbeginn> Spielablauf::ZugBeginnen(BruchMesser& messer) {
   }
   Melden("aufgabe brett=" + std::to_string(BrettNummer()) + " feld=" + FeldText(zug.gezogen) +
          " frisch=" + (zug.frisch ? "1" : "0") + " computer=" + (zug.computer ? "1" : "0"));
+  zugLaeuft_ = true;
   return zug;
 }
 
@@ -143,7 +145,8 @@ void Spielablauf::ComputerEndet(std::optional<Feld> wahl) {
 }
 
 bool Spielablauf::NimmtEingabe() const {
-  return !spiel_.MeldungOffen && !spiel_.SpielAus && !computerZieht_ && !ComputerAmZug();
+  return zugLaeuft_ && !spiel_.MeldungOffen && !spiel_.SpielAus && !computerZieht_ &&
+         !ComputerAmZug();
 }
 
 Druck Spielablauf::Druecken(std::int32_t x, std::int32_t y) {
@@ -191,7 +194,11 @@ std::optional<Feld> Spielablauf::Passen() {
 
 bool Spielablauf::Gewonnen() const { return ::Gewonnen(BrettAmZug()); }
 
-void Spielablauf::ZugWechseln() { spiel_.Spieler1AmZug = !spiel_.Spieler1AmZug; }
+void Spielablauf::ZugWechseln() {
+  spiel_.Spieler1AmZug = !spiel_.Spieler1AmZug;
+  // The next player's turn begins with its task.
+  zugLaeuft_ = false;
+}
 
 void Spielablauf::SpielBeenden() {
   spiel_.SpielAus = true;
@@ -224,8 +231,8 @@ Tick Spielablauf::Ticken() {
   if (spiel_.MeldungOffen || spiel_.SpielAus || einst_.Bedenkzeit <= 0) return Tick::Ignoriert;
   verstrichen_ += winkelSchritt_;
   // Not under the computer's move, which would then take a cell of the wrong
-  // board; its next turn restarts the clock.
-  if (verstrichen_ <= 360.0 || computerZieht_) return Tick::Weiter;
+  // board; its next turn restarts the clock. Nor before a turn's task is given.
+  if (verstrichen_ <= 360.0 || computerZieht_ || !zugLaeuft_) return Tick::Weiter;
   Melden("zeit brett=" + std::to_string(BrettNummer()));
   ZugWechseln();
   return Tick::Abgelaufen;

@@ -109,7 +109,8 @@ class Spielablauf {
   void MeldungAuf(std::string_view text);
   void MeldungZu();
 
-  /// Whether a human's press, pass or help is taken now.
+  /// Whether a human's press, pass or help is taken now: only on a person's
+  /// turn whose task has been given, with nothing else going on.
   bool NimmtEingabe() const;
   /// A line in the turn log for what happens around the rules (the help window).
   void Protokollieren(std::string_view ereignis) { Melden(ereignis); }
@@ -140,6 +141,7 @@ class Spielablauf {
   Zufall& zufall_;
   Protokoll* protokoll_ = nullptr;
   bool computerZieht_ = false;
+  bool zugLaeuft_ = false;  ///< the player on turn has a task: from ZugBeginnen to ZugWechseln
   double verstrichen_ = 0;    ///< degrees of the disc wiped since the clock's restart
   double winkelSchritt_ = 0;  ///< degrees per tick
 };

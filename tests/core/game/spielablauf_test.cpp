@@ -165,6 +165,37 @@ TEST_F(Ablauf, PressesCountOnlyWhenAPersonIsOnTurnAndNothingElseIsUp) {
   EXPECT_EQ(zelle.Zustand, 2);
 }
 
+// Between a game's start or a turn's end and the next task (the window shown
+// but not yet active, a turn handed over), nothing is judged: there is no task
+// to judge against, and a time-out would end a turn that never began.
+TEST_F(Ablauf, NothingIsJudgedBeforeTheTurnsTaskIsGiven) {
+  einst.Bedenkzeit = 1;
+  Mitschrift log;
+  ablauf.SetzeProtokoll(&log);
+  Neu();
+  const auto nichtsGenommen = [&](const char* wann) {
+    EXPECT_FALSE(ablauf.NimmtEingabe()) << wann;
+    EXPECT_FALSE(ablauf.PassenMoeglich()) << wann;
+    EXPECT_EQ(ablauf.Druecken(Feld{3, 3}).art, Druck::Art::Ignoriert) << wann;
+    const MyButton& z = ablauf.Zelle({2, 2});
+    EXPECT_EQ(ablauf.Druecken(z.X + z.Breite / 2, z.Y + z.Hoehe / 2).art, Druck::Art::Ignoriert)
+        << wann;
+    ablauf.UhrStarten();
+    for (int tick = 1; tick <= 12; ++tick) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen) << wann;
+  };
+  nichtsGenommen("after the game's set-up");
+  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
+  EXPECT_TRUE(ablauf.NimmtEingabe());
+  ablauf.ZugWechseln();
+  nichtsGenommen("after the turn was handed over");
+  EXPECT_TRUE(ablauf.ZugBeginnen(messer)) << "the next turn is given as ever";
+  EXPECT_TRUE(ablauf.NimmtEingabe());
+  ASSERT_EQ(log.zeilen.size(), 3u) << "a game and two tasks, nothing else";
+  ablauf.UhrStarten();
+  for (int tick = 1; tick <= 10; ++tick) EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << tick;
+  EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen) << "the turn's own time runs out";
+}
+
 TEST_F(Ablauf, AWrongPressLeavesTheCellAndAPassLooksForTheIdenticalFormOnly) {
   Neu();
   ASSERT_TRUE(ablauf.ZugBeginnen(messer));

@@ -285,4 +285,28 @@ TEST_F(Spielfenster, InputArrivingAtTheWrongMomentIsDropped) {
   EXPECT_FALSE(f->Timer1->isActive()) << "no clock for a game that is not shown";
 }
 
+// A game window shown but not yet activated has no task on show: a click, a
+// pass, help or a key that comes before the activation is dropped, and the
+// first task, when it comes, is player 1's as ever.
+TEST_F(Spielfenster, InputBeforeTheFirstTaskIsDropped) {
+  auto f = spiel(110, "Anna", "PC", ErsteAufgabe::Nein);
+  ASSERT_TRUE(f->isVisible());
+  // The answer of some earlier task, which fits a cell of this board.
+  Spiel.AktErgebnis = Spiel.Brett1(2, 2).Ergebnis;
+  klick(*f, *zelle(Spiel.Brett1, false));
+  klick(*f, Spiel.Brett1(2, 2));
+  f->PassButton->click();
+  f->HilfeButtonClick();
+  QTest::keyClick(f->PaintBox1, Qt::Key_Return);
+  EXPECT_TRUE(dialoge.gezeigt.empty()) << "nothing judged, no help";
+  EXPECT_TRUE(Spiel.Spieler1AmZug) << "the turn has not passed";
+  for (const MyButton& z : Spiel.Brett1.Zellen) EXPECT_TRUE(z.Frei);
+  f->FormActivate();
+  EXPECT_TRUE(Spiel.Spieler1AmZug);
+  EXPECT_TRUE(Spiel.AufgabeGezeigt);
+  klick(*f, *zelle(Spiel.Brett1, false));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "now a press counts";
+  ZugAbwarten(*f);
+}
+
 }  // namespace
