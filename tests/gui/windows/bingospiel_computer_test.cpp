@@ -182,19 +182,12 @@ TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
 TEST_F(Spielfenster, PressesDuringTheComputersMoveAreDroppedAndEndeWaitsForIt) {
   auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
   TBingoForm& f = *fenster;
-  bool einmal = false;
-  takt.beimBedienen = [&] {
-    if (!f.ComputerZieht() || einmal) return;
-    einmal = true;
+  EXPECT_TRUE(ComputerzugMit(f, [&] {
     f.PassButton->click();
     f.HilfeButton->click();
     f.EndeButton->click();
     EXPECT_TRUE(f.isVisible()) << "closing waits for the move";
-  };
-  Spiel.Spieler1AmZug = false;
-  f.NeueAufgabe();
-  ZugAbwarten(f);
-  EXPECT_TRUE(einmal);
+  }));
   EXPECT_TRUE(dialoge.gezeigt.empty()) << "pass and help were dropped";
   EXPECT_FALSE(f.isVisible()) << "closed right after the move";
   int genommen = 0;

@@ -170,21 +170,14 @@ TEST_F(Spielfenster, TheFrameShowsOnlyWhileTheBoardHasTheKeyboard) {
 TEST_F(Spielfenster, KeysDuringTheComputersMoveAreIgnored) {
   auto fenster = spiel(120, "Anna", "PC", ErsteAufgabe::Nein);
   TBingoForm& f = *fenster;
-  bool einmal = false;
-  takt.beimBedienen = [&] {
-    if (!f.ComputerZieht() || einmal) return;
-    einmal = true;
+  EXPECT_TRUE(ComputerzugMit(f, [&] {
     EXPECT_EQ(f.FokusGezeichnet(), std::nullopt) << "no frame while the computer moves";
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Return, Qt::Key_Space, Qt::Key_P, Qt::Key_H,
                       Qt::Key_E}) {
       taste(f, k);
     }
     EXPECT_TRUE(f.isVisible()) << "closing waits for the move";
-  };
-  Spiel.Spieler1AmZug = false;
-  f.NeueAufgabe();
-  ZugAbwarten(f);
-  EXPECT_TRUE(einmal);
+  }));
   EXPECT_TRUE(dialoge.gezeigt.empty());
   EXPECT_EQ(f.FokusFeld(2), (Feld{3, 3}));
   EXPECT_EQ(f.FokusFeld(1), (Feld{3, 3}));

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "core/exercises/gesprochen.h"
@@ -67,6 +68,22 @@ class Spielfenster : public ::testing::Test {
   // The computer moves from the event loop: serves it until the moves are done.
   static void ZugAbwarten(TBingoForm& f) {
     for (int i = 0; i < 1000000 && f.ComputerZieht(); ++i) QCoreApplication::processEvents();
+  }
+
+  // The computer's move on board 2, with `waehrend` run once in its middle;
+  // whether it ran.
+  bool ComputerzugMit(TBingoForm& f, const std::function<void()>& waehrend) {
+    bool einmal = false;
+    takt.beimBedienen = [&] {
+      if (!f.ComputerZieht() || einmal) return;
+      einmal = true;
+      waehrend();
+    };
+    Spiel.Spieler1AmZug = false;
+    f.NeueAufgabe();
+    ZugAbwarten(f);
+    takt.beimBedienen = nullptr;
+    return einmal;
   }
 
   // Clicks the middle of a cell of the board paint box.
