@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started in environments a pupil's desktop may give it: no
-// usable folder for the single-instance lock, no display, a display of 256
-// colours. It either starts or says in one German and one English line what is
+// usable folder for the single-instance lock, a turn log that would block, no
+// display, a display of 256 colours. It either starts or says in one German and one English line what is
 // missing and ends with exit status 1; it never aborts.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,22 @@ TEST_F(StartUmgebung, NoUsableLockFolderStartsWithoutGuard) {
     p.kill();
     p.waitForFinished(kXWarteMs);
   }
+}
+
+// A turn log (TELVARIN_PROTOKOLL) that is a FIFO nobody reads would stop the
+// start before any window: the program starts without its log and says so in
+// one line.
+TEST_F(StartUmgebung, AFifoAsTurnLogThatNobodyReadsDoesNotStopTheStart) {
+  X().Anmelden("probe");
+  const QString fifo = X().Ordner() + "/zuege.fifo";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", fifo);
+  QProcess& p = X().Starten(kProgramm, {"test"});
+  EXPECT_TRUE(X().FensterWerden(p, {kTitel}));
+  EXPECT_EQ(X().Fehlerausgabe(p),
+            "telvarin: TELVARIN_PROTOKOLL: " + fifo + ": a FIFO that nobody reads\n");
+  p.kill();
+  p.waitForFinished(kXWarteMs);
 }
 
 // ---------------------------------------------------------------- no usable display
