@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started in environments a pupil's desktop may give it: no
 // usable folder for the single-instance lock, a turn log that would block, no
-// display, a display of 256 colours. It either starts or says in one German and one English line what is
+// display (also on a Wayland desktop without XWayland), a display of 256
+// colours. It either starts or says in one German and one English line what is
 // missing and ends with exit status 1; it never aborts.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -121,30 +122,39 @@ QString FreieAnzeige() {
 // Without DISPLAY, or with one no server answers on, the program says in
 // German and in English that it needs a display, and ends with exit status 1:
 // no abort, no advice to reinstall it; also with the xcb platform asked for.
+// On a Wayland desktop (WAYLAND_DISPLAY set) it needs X11 or XWayland, and says so.
 TEST(OhneAnzeige, NoDisplayIsToldInTwoLinesWithExitStatus1) {
   const QString frei = FreieAnzeige();
   struct Fall {
-    QString anzeige, plattform;  // empty: unset
+    QString anzeige, plattform, wayland;  // empty: unset
     QString grund_de, grund_en;
   };
   const Fall faelle[] = {
-      {{}, {}, "DISPLAY ist nicht gesetzt", "DISPLAY is not set"},
-      {frei, {}, "DISPLAY=" + frei, "DISPLAY=" + frei},
-      {frei, "xcb", "DISPLAY=" + frei, "DISPLAY=" + frei},
+      {{}, {}, {}, "DISPLAY ist nicht gesetzt", "DISPLAY is not set"},
+      {frei, {}, {}, "DISPLAY=" + frei, "DISPLAY=" + frei},
+      {frei, "xcb", {}, "DISPLAY=" + frei, "DISPLAY=" + frei},
+      {{}, {}, "wayland-x", "DISPLAY ist nicht gesetzt", "DISPLAY is not set"},
+      {frei, {}, "wayland-x", "DISPLAY=" + frei, "DISPLAY=" + frei},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(("DISPLAY=" + f.anzeige + " QT_QPA_PLATFORM=" + f.plattform).toStdString());
+    SCOPED_TRACE(("DISPLAY=" + f.anzeige + " QT_QPA_PLATFORM=" + f.plattform +
+                  " WAYLAND_DISPLAY=" + f.wayland)
+                     .toStdString());
     QProcessEnvironment u = OhneAnzeige();
     if (!f.anzeige.isEmpty()) u.insert("DISPLAY", f.anzeige);
     if (!f.plattform.isEmpty()) u.insert("QT_QPA_PLATFORM", f.plattform);
+    if (!f.wayland.isEmpty()) u.insert("WAYLAND_DISPLAY", f.wayland);
+    const bool wayland = !f.wayland.isEmpty();
     const Ende ende = Lauf(u);
     ASSERT_TRUE(ende.beendet);
     EXPECT_EQ(ende.status, 1);
     EXPECT_EQ(ende.zeilen,
               QStringList({"telvarin: Keine Verbindung zum Bildschirm (" + f.grund_de +
-                               "). Das Programm braucht eine grafische Oberfläche.",
+                               "). Das Programm braucht " +
+                               (wayland ? "X11 oder XWayland." : "eine grafische Oberfläche."),
                            "telvarin: cannot connect to the display (" + f.grund_en +
-                               "). The program needs a graphical desktop."}));
+                               "). The program needs " +
+                               (wayland ? "X11 or XWayland." : "a graphical desktop.")}));
   }
 }
 

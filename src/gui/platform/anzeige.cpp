@@ -70,12 +70,14 @@ bool AnzeigeErreichbar() {
 [[noreturn]] void KeineAnzeige() {
   const bool gesetzt = Gesetzt("DISPLAY");
   const std::string wert = gesetzt ? std::string("DISPLAY=") + std::getenv("DISPLAY") : "";
-  const std::string de = "Keine Verbindung zum Bildschirm (" +
-                         (gesetzt ? wert : "DISPLAY ist nicht gesetzt") +
-                         "). Das Programm braucht eine grafische Oberfläche.";
+  // On a Wayland desktop the program runs through XWayland, which gives it a DISPLAY.
+  const bool wayland = Gesetzt("WAYLAND_DISPLAY");
+  const std::string de =
+      "Keine Verbindung zum Bildschirm (" + (gesetzt ? wert : "DISPLAY ist nicht gesetzt") +
+      "). Das Programm braucht " + (wayland ? "X11 oder XWayland." : "eine grafische Oberfläche.");
   const std::string en = "cannot connect to the display (" +
-                         (gesetzt ? wert : "DISPLAY is not set") +
-                         "). The program needs a graphical desktop.";
+                         (gesetzt ? wert : "DISPLAY is not set") + "). The program needs " +
+                         (wayland ? "X11 or XWayland." : "a graphical desktop.");
   Ausgeben(de.c_str(), en.c_str());
   // Qt is half set up: nothing of it may run any more.
   std::_Exit(1);
@@ -83,8 +85,9 @@ bool AnzeigeErreichbar() {
 
 void Zurueckhalten(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
   if (typ == QtFatalMsg) {
-    // Qt found no platform to show on: when no display answers, that is why.
-    if (!AnzeigeErreichbar() && !Gesetzt("WAYLAND_DISPLAY")) KeineAnzeige();
+    // Qt found no platform to show on: when no X display answers, that is why
+    // (the game needs X11 to move the pointer, also on a Wayland desktop).
+    if (!AnzeigeErreichbar()) KeineAnzeige();
     Weitergeben();
     vorheriger(typ, ort, text);  // Qt aborts as it would without this guard
     return;
