@@ -4,12 +4,16 @@
 #
 #   bench/grosse_konfiguration.sh BUILD_DIR [MiB]    MiB of the file, 100 unless given
 #   LAEUFE=n                                         starts per kind of file (default 5)
+#   ARTEN="kurz name ..."                            only these kinds (default all)
 #
 # Kinds of file: none at all (the yardstick); short "key = value" lines;
 # one line of "+-" pairs and one of zeros (what the cleaning works hardest on);
 # random bytes without NUL. Each ends with the lines that name the user file
 # and switch on BingoZeit, so both readers go through the whole file, and the
-# pupil's name comes from the user file.
+# pupil's name comes from the user file. Then the values the program keeps,
+# $mib MiB long: the user file's name (userfile) and BingoZeit's value
+# (bingozeit), each on the file's last line, so that it is the value in effect;
+# and the pupil's name in the user file (name).
 #
 # The start time runs from the fork to the title window being mapped, stamped
 # by a watcher of the root window's map events (xev) on a virtual display of
@@ -42,17 +46,28 @@ schreiben() {
   rm -f "$datei"
   # yes and the others end on a closed pipe once head has its bytes.
   set +o pipefail
+  printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
   case $1 in
     keine) return 0 ;;
     kurz) yes "$(printf 'Schl\xfcssel ( 0 ) = +-Wert 00,500\r')" | head -c "$bytes" >"$datei" ;;
     plusminus) yes +- | tr -d '\n' | head -c "$bytes" >"$datei" ;;
     nullen) head -c "$bytes" /dev/zero | tr '\0' '0' >"$datei" ;;
     zufall) head -c "$bytes" /dev/urandom | tr '\0' '\1' >"$datei" ;;
+    userfile | bingozeit)
+      printf 'UserFile=schueler.txt\r\nBingoZeit=JA\r\n' >"$datei"
+      if [[ $1 == userfile ]]; then printf 'UserFile=' >>"$datei"; else printf 'BingoZeit=' >>"$datei"; fi
+      yes a | tr -d '\n' | head -c "$bytes" >>"$datei"
+      set -o pipefail
+      return 0
+      ;;
+    name)
+      printf 'bench\t' >"$arbeit/wd/schueler.txt"
+      yes a | tr -d '\n' | head -c "$bytes" >>"$arbeit/wd/schueler.txt"
+      ;;
   esac
   set -o pipefail
   printf '\r\nUserFile=schueler.txt\r\nBingoZeit=JA\r\n' >>"$datei"
 }
-printf 'bench\tBench\r\n' >"$arbeit/wd/schueler.txt"
 
 # One start: appends the start time (ms), the peak memory (MiB) and the CPU time
 # of the whole run (s, user and system) to the arrays zeiten, speicher and rechnen.
@@ -76,7 +91,7 @@ einmal() {
 
 echo "| tessik.cfg ($mib MiB) | start to title window, ms | peak memory, MiB | CPU, s |"
 echo "|---|---|---|---|"
-for art in keine kurz plusminus nullen zufall; do
+for art in ${ARTEN:-keine kurz plusminus nullen zufall userfile bingozeit name}; do
   say "$art: $laeufe starts"
   schreiben "$art"
   zeiten=() speicher=() rechnen=()

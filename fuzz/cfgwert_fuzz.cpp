@@ -4,11 +4,12 @@
 // Input: one byte n, then the key (and login name) of n mod 64 bytes, then the
 // file's content. The content is written to a file in a private folder of
 // this run and read once as a configuration file (CfgWert) and once as the
-// user file that a fixed configuration file names (BenutzerName). With bit 6
-// of n set, a line of "x" comes first that ends just before 64 KiB, so that
-// the content's lines straddle the end of the reader's first block. Both
-// results must equal what the rules of the files give when the whole text is
-// taken at once (the plain reading below).
+// user file that a fixed configuration file names (BenutzerName; with bit 7
+// of n set, the name's first 8 characters). With bit 6 of n set, a line of
+// "x" comes first that ends just before 64 KiB, so that the content's lines
+// straddle the end of the reader's first block. Both results must equal what
+// the rules of the files give when the whole text is taken at once (the plain
+// reading below).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -86,11 +87,15 @@ std::string CfgWertSchlicht(std::string_view text, std::string_view key) {
       wert = hatGleich ? zeile.substr(gleich + 1) : std::string_view();
     }
   }
-  return AusCp1252(ZahlBereinigen(wert));
+  // A value longer than any that can count reads as empty.
+  const std::string sauber = ZahlBereinigen(wert);
+  return sauber.size() > kLaengsterWert ? std::string() : AusCp1252(sauber);
 }
 
-// The first line of the login with a name gives it, as shown.
-std::string BenutzerNameSchlicht(std::string_view text, std::string_view login) {
+// The first line of the login with a name gives it, as shown: at most its
+// first hoechstens characters.
+std::string BenutzerNameSchlicht(std::string_view text, std::string_view login,
+                                 std::size_t hoechstens) {
   std::string name;
   for (const std::string_view zeile : Zeilen(text)) {
     const std::size_t tab = zeile.find('\t', 1);
@@ -102,7 +107,7 @@ std::string BenutzerNameSchlicht(std::string_view text, std::string_view login) 
   }
   name = OhneSteuerzeichen(name);
   name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return ErsteZeichen(name, hoechstens);
 }
 
 }  // namespace
@@ -126,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(wert.find_first_of(std::string_view(" ()\r\n\0", 6)) == std::string::npos,
           "CfgWert: space, parenthesis, line end or NUL in the cleaned value");
 
-  const std::string name = BenutzerName(ordner.cfg, schluessel);
+  const std::size_t hoechstens = (data[0] & 0x80) ? 8 : std::string::npos;
+  const std::string name = BenutzerName(ordner.cfg, schluessel, hoechstens);
   Pruefen(GueltigesUtf8(name), "BenutzerName: the name is no valid UTF-8");
   Pruefen(name.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
           "BenutzerName: line end or NUL in the name");
@@ -134,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(OhneSteuerzeichen(name) == name, "BenutzerName: a control character in the name");
 
   Pruefen(wert == CfgWertSchlicht(inhalt, schluessel), "CfgWert: not the value the rules give");
-  Pruefen(name == BenutzerNameSchlicht(inhalt, schluessel),
+  Pruefen(name == BenutzerNameSchlicht(inhalt, schluessel, hoechstens),
           "BenutzerName: not the name the rules give");
   return 0;
 }

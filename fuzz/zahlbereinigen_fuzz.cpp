@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ZahlBereinigen on arbitrary text, against a reference that follows the four
-// cleaning steps literally, one character removed at a time.
+// cleaning steps literally, one character removed at a time; ZahlBereiniger on
+// the same text in pieces, against ZahlBereinigen.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(sauber == Referenz(text), "ZahlBereinigen differs from the reference");
   Pruefen(IstTeilfolge(sauber, text), "ZahlBereinigen did more than remove characters");
   Pruefen(sauber.find_first_of(" ()") == std::string::npos, "space or parenthesis left");
+  // The same text in pieces, cut and limited by its own bytes.
+  const std::size_t hoechstens = size > 0 ? data[0] % 24 : 0;
+  ZahlBereiniger stueckweise(hoechstens);
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t laenge = std::min<std::size_t>(1 + data[i] % 5, size - i);
+    stueckweise.Anhaengen(std::string_view(text).substr(i, laenge));
+    i += laenge;
+    Pruefen(
+        stueckweise.ZuLang() ? sauber.size() > hoechstens : sauber.starts_with(stueckweise.Fest()),
+        "ZahlBereiniger: what it fixed is no beginning of the cleaned text");
+  }
+  const std::optional<std::string> ergebnis = stueckweise.Ergebnis();
+  Pruefen(sauber.size() <= hoechstens ? ergebnis == sauber : !ergebnis,
+          "ZahlBereiniger differs from ZahlBereinigen");
   return 0;
 }

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <new>
+#include <optional>
 
 #include "core/config/texte.h"
 
@@ -49,10 +47,9 @@ std::size_t Utf8Von(unsigned char byte, char (&utf8)[3]) {
 // (the start of a line whose rest is still unread).
 enum class Teil { Ganz, Anfang };
 
-// GleichOhneGrossKlein(AusCp1252(roh), utf8), without making the decoded text;
-// with Teil::Anfang, whether the decoded text is the beginning of utf8.
-bool GleichNachCp1252(std::string_view roh, std::string_view utf8, Teil teil = Teil::Ganz) {
-  std::size_t j = 0;
+// Whether the Windows-1252 bytes roh, decoded, go on utf8 from byte j on,
+// without regard to the case of a to z; j moves past them.
+bool WeiterGleich(std::string_view roh, std::string_view utf8, std::size_t& j) {
   char zeichen[3];
   for (const char c : roh) {
     const std::size_t n = Utf8Von(static_cast<unsigned char>(c), zeichen);
@@ -62,7 +59,14 @@ bool GleichNachCp1252(std::string_view roh, std::string_view utf8, Teil teil = T
     }
     j += n;
   }
-  return teil == Teil::Anfang || j == utf8.size();
+  return true;
+}
+
+// GleichOhneGrossKlein(AusCp1252(roh), utf8), without making the decoded text;
+// with Teil::Anfang, whether the decoded text is the beginning of utf8.
+bool GleichNachCp1252(std::string_view roh, std::string_view utf8, Teil teil = Teil::Ganz) {
+  std::size_t j = 0;
+  return WeiterGleich(roh, utf8, j) && (teil == Teil::Anfang || j == utf8.size());
 }
 
 // Whether a key as it stands in the file may match the wanted key once cleaned
@@ -90,54 +94,18 @@ bool KannPassen(std::string_view roh, std::string_view gesucht, Teil teil = Teil
   }
 }
 
-// The line being read, grown with realloc: the C library grows a large block in
-// place (on Linux by remapping its pages), so a line of 100 MB takes about
-// 100 MB, not the old and the new block of a copy at once.
-class Zeilenpuffer {
- public:
-  Zeilenpuffer() = default;
-  ~Zeilenpuffer() { std::free(daten_); }
-  Zeilenpuffer(const Zeilenpuffer&) = delete;
-  Zeilenpuffer& operator=(const Zeilenpuffer&) = delete;
-
-  bool Leer() const { return laenge_ == 0; }
-  std::string_view Text() const { return {daten_, laenge_}; }
-  void Leeren() { laenge_ = 0; }
-  void Anhaengen(std::string_view teil) {
-    if (teil.empty()) return;
-    if (teil.size() > platz_ - laenge_) {
-      const std::size_t neu = std::max(laenge_ + teil.size(), 2 * platz_);
-      char* groesser = static_cast<char*>(std::realloc(daten_, neu));
-      if (!groesser) throw std::bad_alloc();  // as a std::string would
-      daten_ = groesser;
-      platz_ = neu;
-    }
-    std::memcpy(daten_ + laenge_, teil.data(), teil.size());
-    laenge_ += teil.size();
-  }
-
- private:
-  char* daten_ = nullptr;
-  std::size_t laenge_ = 0, platz_ = 0;
-};
-
 enum class Leseergebnis { Gelesen, Fehlt, Fehler };
 
-// One attempt to read a text file line by line, in blocks: only the line being
-// read is held, so memory stays near the longest line. zeile(text) is called
-// for every line, in order, until it returns false; lines end with CR LF, LF or
-// CR, and a NUL byte ends the text. A line that runs on past a block is first
-// shown to brauchtZeile(its beginning): false skips it unread and unheld, so
-// it must mean that no rest could make the line count. Only regular files count: a directory,
-// FIFO or device is "missing", and opening never blocks. After the last line
-// that counts, the rest is still read, so that an error anywhere in the file
-// fails the attempt, as it would when the whole file is read first.
-// Cuts the blocks of a text into lines for zeile, holding only a line that
-// runs on past a block; see ZeilenLesen.
-template <typename Zeile, typename BrauchtZeile>
+// Cuts the blocks of a text into lines for a reader, piece by piece:
+// leser.Stueck(teil, ende) gets the pieces of each line in order, ende with
+// its last one (an empty line is one empty piece). A line within a block
+// comes whole, one that runs on past a block in pieces; the reader holds of
+// it only what it needs. Stueck returns false when the reader wants no more
+// lines. Lines end with CR LF, LF or CR.
+template <typename Leser>
 class Zeilenteiler {
  public:
-  Zeilenteiler(Zeile& zeile, BrauchtZeile& brauchtZeile) : zeile_(zeile), braucht_(brauchtZeile) {}
+  explicit Zeilenteiler(Leser& leser) : leser_(leser) {}
 
   void Block(std::string_view block) {
     if (!weiter_) return;
@@ -155,10 +123,16 @@ class Zeilenteiler {
       naechstes(cr, '\r');
       naechstes(lf, '\n');
       const std::size_t ende = std::min(cr, lf);
-      if (!Teil(block.substr(anfang, ende == std::string_view::npos ? ende : ende - anfang),
-                ende != std::string_view::npos)) {
-        break;
+      if (ende == std::string_view::npos) {
+        // The line runs on past the block.
+        if (anfang < block.size()) {
+          weiter_ = leser_.Stueck(block.substr(anfang), false);
+          begonnen_ = true;
+        }
+        return;
       }
+      weiter_ = leser_.Stueck(block.substr(anfang, ende - anfang), true);
+      begonnen_ = false;
       anfang = ende + 1;
       if (block[ende] == '\r') {
         if (anfang == block.size()) {
@@ -172,42 +146,24 @@ class Zeilenteiler {
 
   // The last line, when the text does not end with a line end.
   void Ende() {
-    if (weiter_ && !angefangen_.Leer()) zeile_(angefangen_.Text());
+    if (weiter_ && begonnen_) leser_.Stueck({}, true);
   }
 
  private:
-  // One piece of a line, up to a line end (fertig) or to the end of the block;
-  // false when the block has no more lines for zeile.
-  bool Teil(std::string_view teil, bool fertig) {
-    if (uebergehen_) {
-      uebergehen_ = !fertig;
-      return fertig;
-    }
-    if (!fertig && angefangen_.Leer() && !teil.empty() && !braucht_(teil)) {
-      uebergehen_ = true;
-      return false;
-    }
-    if (!fertig || !angefangen_.Leer()) {
-      angefangen_.Anhaengen(teil);
-      if (!fertig) return false;
-      weiter_ = zeile_(angefangen_.Text());
-      angefangen_.Leeren();
-    } else {
-      weiter_ = zeile_(teil);
-    }
-    return true;
-  }
-
-  Zeile& zeile_;
-  BrauchtZeile& braucht_;
-  Zeilenpuffer angefangen_;  // a line that runs on past the block read so far
-  bool nachCr_ = false;      // the last block ended with a CR: an LF next belongs to it
-  bool weiter_ = true;       // zeile still wants lines
-  bool uebergehen_ = false;  // the line begun is not needed: its rest is skipped
+  Leser& leser_;
+  bool nachCr_ = false;    // the last block ended with a CR: an LF next belongs to it
+  bool weiter_ = true;     // the reader still wants lines
+  bool begonnen_ = false;  // a line has begun and not ended yet
 };
 
-template <typename Zeile, typename BrauchtZeile>
-Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& brauchtZeile) {
+// One attempt to read a text file line by line, in blocks, for the reader (see
+// Zeilenteiler); a NUL byte ends the text. Only regular files count: a
+// directory, FIFO or device is "missing", and opening never blocks. After the
+// last line the reader wants, the rest is still read, so that an error
+// anywhere in the file fails the attempt, as it would when the whole file is
+// read first.
+template <typename Leser>
+Leseergebnis ZeilenLesen(const std::string& name, Leser& leser) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     const bool fehlt =
@@ -222,7 +178,7 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& 
     ergebnis = Leseergebnis::Fehlt;
   } else {
     std::array<char, 1 << 16> puffer;
-    Zeilenteiler teiler(zeile, brauchtZeile);
+    Zeilenteiler teiler(leser);
     for (;;) {
       const ssize_t n = ::read(fd, puffer.data(), puffer.size());
       if (n < 0 && errno == EINTR) continue;
@@ -243,22 +199,187 @@ Leseergebnis ZeilenLesen(const std::string& name, Zeile&& zeile, BrauchtZeile&& 
   return ergebnis;
 }
 
-// What auswerten(zustand, line) makes of a text file's lines, starting from a
-// fresh Zustand at every attempt; a fresh one when the file does not exist or
-// stays unreadable. brauchtZeile as for ZeilenLesen.
-template <typename Zustand, typename Auswerten, typename BrauchtZeile>
-Zustand DateiAuswerten(const std::string& name, Auswerten auswerten, BrauchtZeile brauchtZeile) {
+// The reader a file leaves, made with these arguments: a fresh one at every
+// attempt, and when the file does not exist or stays unreadable.
+template <typename Leser, typename... Argumente>
+Leser DateiLesen(const std::string& name, const Argumente&... argumente) {
   for (int versuch = 0; versuch < kLeseVersuche; ++versuch) {
-    Zustand zustand{};
-    const auto zeile = [&](std::string_view text) { return auswerten(zustand, text); };
-    switch (ZeilenLesen(name, zeile, brauchtZeile)) {
-      case Leseergebnis::Gelesen: return zustand;
-      case Leseergebnis::Fehlt: return Zustand{};
+    Leser leser(argumente...);
+    switch (ZeilenLesen(name, leser)) {
+      case Leseergebnis::Gelesen: return leser;
+      case Leseergebnis::Fehlt: return Leser(argumente...);
       case Leseergebnis::Fehler: break;
     }
   }
-  return Zustand{};
+  return Leser(argumente...);
 }
+
+// The configuration file: the last line whose key, cleaned and decoded, is the
+// wanted one gives the value, cleaned. Of a line only the cleaned key is held
+// (up to the wanted key's length, beyond which it cannot match) and the
+// cleaned value of a matching key, up to the longest value that can count.
+class CfgLeser {
+ public:
+  explicit CfgLeser(std::string_view key) : key_(key) {}
+
+  bool Stueck(std::string_view teil, bool ende) {
+    const std::size_t laenge = teil.size();
+    if (abschnitt_ == Abschnitt::Schluessel) SchluesselLesen(teil, ende);
+    if (abschnitt_ == Abschnitt::Wert) wert_.Anhaengen(teil);
+    laenge_ += laenge;
+    if (!ende) return true;
+    // A line without "=": its key is all of it but its last character, its
+    // value empty. An empty line holds no key.
+    if (abschnitt_ == Abschnitt::Schluessel && laenge_ > 0 && SchluesselPasst()) {
+      letzter_ = std::string();
+    } else if (abschnitt_ == Abschnitt::Wert) {
+      // A value too long to count is of no use: none, as an empty one.
+      letzter_ = wert_.Ergebnis().value_or(std::string());
+    }
+    abschnitt_ = Abschnitt::Schluessel;
+    laenge_ = 0;
+    letztes_.reset();
+    schluessel_ = ZahlBereiniger(key_.size());
+    return true;
+  }
+
+  /// The cleaned value of the last matching line, decoded; empty when none.
+  std::string Wert() const { return AusCp1252(letzter_); }
+
+ private:
+  enum class Abschnitt { Schluessel, Wert, Uebergehen };
+
+  // Takes the piece's characters of the key. Where the key ends in it with an
+  // "=" that makes it the wanted one, the piece becomes the value's beginning.
+  void SchluesselLesen(std::string_view& teil, bool ende) {
+    const bool anfang = laenge_ == 0;
+    // A comment starts with ";" at the first character only.
+    if (anfang && !teil.empty() && teil.front() == ';') {
+      abschnitt_ = Abschnitt::Uebergehen;
+      return;
+    }
+    // The "=" counts from the line's second character on.
+    const std::size_t gleich = teil.find('=', anfang ? 1 : 0);
+    if (gleich != std::string_view::npos) {
+      const std::string_view schluessel = teil.substr(0, gleich);
+      if (anfang && !KannPassen(schluessel, key_)) {
+        abschnitt_ = Abschnitt::Uebergehen;
+        return;
+      }
+      SchluesselAnhaengen(schluessel);
+      if (SchluesselPasst()) {
+        abschnitt_ = Abschnitt::Wert;
+        wert_ = ZahlBereiniger(kLaengsterWert);
+        teil.remove_prefix(gleich + 1);
+      } else {
+        abschnitt_ = Abschnitt::Uebergehen;
+      }
+      return;
+    }
+    if (teil.empty()) return;
+    // Without an "=" so far, the piece's last character may be the line's,
+    // which does not belong to the key: it is held back.
+    const std::string_view schluessel = teil.substr(0, teil.size() - 1);
+    if (anfang && !KannPassen(schluessel, key_, ende ? Teil::Ganz : Teil::Anfang)) {
+      abschnitt_ = Abschnitt::Uebergehen;
+      return;
+    }
+    SchluesselAnhaengen(schluessel);
+    letztes_ = teil.back();
+    if (schluessel_.ZuLang() || !GleichNachCp1252(schluessel_.Fest(), key_, Teil::Anfang)) {
+      abschnitt_ = Abschnitt::Uebergehen;
+    }
+  }
+
+  void SchluesselAnhaengen(std::string_view teil) {
+    if (letztes_) schluessel_.Anhaengen(std::string_view(&*letztes_, 1));
+    letztes_.reset();
+    schluessel_.Anhaengen(teil);
+  }
+
+  bool SchluesselPasst() const {
+    const std::optional<std::string> schluessel = schluessel_.Ergebnis();
+    return schluessel && GleichNachCp1252(*schluessel, key_);
+  }
+
+  std::string_view key_;
+  Abschnitt abschnitt_ = Abschnitt::Schluessel;
+  std::size_t laenge_ = 0;       // bytes of the line so far
+  std::optional<char> letztes_;  // the last character so far, held back from the key
+  ZahlBereiniger schluessel_{key_.size()};
+  ZahlBereiniger wert_{kLaengsterWert};
+  std::string letzter_;  // the cleaned value of the last matching line
+};
+
+// The user file: the first line of the login with a name that is not empty
+// gives the name as it is shown: without control characters and trailing
+// spaces, at most hoechstens characters. Of the name only those are held.
+class NamensLeser {
+ public:
+  NamensLeser(std::string_view login, std::size_t hoechstens)
+      : login_(login), hoechstens_(hoechstens) {}
+
+  bool Stueck(std::string_view teil, bool ende) {
+    if (abschnitt_ == Abschnitt::Schluessel) {
+      // The first character always belongs to the login name.
+      const std::size_t tab = teil.find('\t', begonnen_ ? 0 : 1);
+      if (!WeiterGleich(teil.substr(0, tab), login_, gleich_)) {
+        abschnitt_ = Abschnitt::Uebergehen;
+      } else if (tab != std::string_view::npos) {
+        abschnitt_ = gleich_ == login_.size() ? Abschnitt::Name : Abschnitt::Uebergehen;
+        teil.remove_prefix(tab + 1);
+      }
+    }
+    if (abschnitt_ == Abschnitt::Name) NameAnhaengen(teil);
+    begonnen_ = !ende;
+    if (!ende) return true;
+    // The search ends with a name that is not empty, even if nothing of it is shown.
+    if (abschnitt_ == Abschnitt::Name && !leer_) return false;
+    abschnitt_ = Abschnitt::Schluessel;
+    gleich_ = 0;
+    gezeigt_.clear();
+    mehr_ = false;
+    return true;
+  }
+
+  /// The name as it is shown; empty when there is none.
+  std::string Name() const {
+    std::string_view name = gezeigt_;
+    // Trailing spaces go, unless the name goes on past what is held.
+    if (!mehr_) name = name.substr(0, name.find_last_not_of(' ') + 1);
+    return AusCp1252(name);
+  }
+
+ private:
+  enum class Abschnitt { Schluessel, Name, Uebergehen };
+
+  void NameAnhaengen(std::string_view teil) {
+    if (teil.empty()) return;
+    leer_ = false;
+    for (const char c : teil) {
+      if (mehr_) return;  // nothing more to learn of this name
+      const auto b = static_cast<unsigned char>(c);
+      // C0, DEL and the bytes that decode to C1 control codes are not shown.
+      if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+        continue;
+      }
+      if (gezeigt_.size() < hoechstens_) {
+        gezeigt_ += c;
+      } else if (c != ' ') {
+        mehr_ = true;
+      }
+    }
+  }
+
+  std::string_view login_;
+  std::size_t hoechstens_;
+  Abschnitt abschnitt_ = Abschnitt::Schluessel;
+  bool begonnen_ = false;   // a piece of the line came before
+  std::size_t gleich_ = 0;  // bytes of the login matched so far
+  bool leer_ = true;        // no byte of a name yet
+  std::string gezeigt_;     // the characters shown, Windows-1252
+  bool mehr_ = false;       // a character shown past them that is no space
+};
 
 }  // namespace
 
@@ -270,61 +391,15 @@ std::string AusCp1252(std::string_view bytes) {
   return utf8;
 }
 
-// Key and value are cut from the undecoded line, where a byte is a character;
-// the cleaning only looks at ASCII characters, so it may come before decoding.
-// Only the value of the last matching line is kept, undecoded.
 std::string CfgWert(const std::string& fileName, std::string_view key) {
-  const std::string wert = DateiAuswerten<std::string>(
-      fileName,
-      [&](std::string& letzter, std::string_view zeile) {
-        if (zeile.empty() || zeile.front() == ';') return true;
-        // The "=" counts from the second character on; without one, the key is
-        // the line without its last character.
-        const std::size_t gleich = zeile.find('=', 1);
-        const bool hatGleich = gleich != std::string_view::npos;
-        const std::string_view schluessel = zeile.substr(0, hatGleich ? gleich : zeile.size() - 1);
-        if (KannPassen(schluessel, key) && GleichNachCp1252(ZahlBereinigen(schluessel), key)) {
-          letzter.assign(hatGleich ? zeile.substr(gleich + 1) : std::string_view());
-        }
-        return true;
-      },
-      [&](std::string_view anfang) {
-        // A long comment, or a long line whose key cannot be the wanted one.
-        if (anfang.front() == ';') return false;
-        const std::size_t gleich = anfang.find('=', 1);
-        if (gleich != std::string_view::npos) return KannPassen(anfang.substr(0, gleich), key);
-        // The line's last character may still be the one seen last.
-        return KannPassen(anfang.substr(0, anfang.size() - 1), key, Teil::Anfang);
-      });
-  return AusCp1252(ZahlBereinigen(wert));
+  return DateiLesen<CfgLeser>(fileName, key).Wert();
 }
 
-std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName) {
+std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName,
+                         std::size_t hoechstens) {
   const std::string userFile = CfgWert(cfgFileName, "UserFile");
   if (userFile.empty()) return {};
-  // The search ends with the first matching line whose name is not empty.
-  std::string name = DateiAuswerten<std::string>(
-      userFile,
-      [&](std::string& gefunden, std::string_view zeile) {
-        // The first character always belongs to the login name.
-        const std::size_t tab = zeile.find('\t', 1);
-        if (tab != std::string_view::npos && GleichNachCp1252(zeile.substr(0, tab), loginName)) {
-          gefunden = AusCp1252(zeile.substr(tab + 1));
-        }
-        return gefunden.empty();
-      },
-      [&](std::string_view anfang) {
-        // A long line is needed only when it may be one of the login.
-        const std::size_t tab = anfang.find('\t', 1);
-        if (tab != std::string_view::npos)
-          return GleichNachCp1252(anfang.substr(0, tab), loginName);
-        return GleichNachCp1252(anfang, loginName, Teil::Anfang);
-      });
-  // The name is shown: control characters (among them the five bytes the code
-  // page leaves undefined) go; the search above still counts them.
-  name = OhneSteuerzeichen(name);
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
+  return DateiLesen<NamensLeser>(userFile, loginName, hoechstens).Name();
 }
 
 std::string EnvWert(const char* name) {

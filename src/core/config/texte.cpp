@@ -2,6 +2,7 @@
 #include "core/config/texte.h"
 
 #include <cstdio>
+#include <utility>
 
 std::string Leerzeichen(std::int32_t count) {
   return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
@@ -51,6 +52,95 @@ std::string ZahlBereinigen(std::string_view text) {
     if (!(s[i] == '+' && i + 1 < s.size() && s[i + 1] == '-')) ergebnis += s[i];
   }
   return ergebnis;
+}
+
+// The four steps of ZahlBereinigen, character by character: the leading "+"
+// (step 1) goes once a second character comes; spaces and parentheses (2) never
+// count; a leading zero (3a) is held until the next character decides; zeros
+// and a "," at the end (3b, 3c) are held until something else follows or the
+// text ends; a "+" (4) is held until the next character. Whatever is not held
+// is fixed: nothing that follows can change it.
+void ZahlBereiniger::Anhaengen(std::string_view teil) {
+  for (const char c : teil) {
+    if (zuLang_) return;
+    if (erstesZeichen_) {
+      erstesZeichen_ = false;
+      if (c == '+') {
+        erstesPlus_ = true;
+        continue;
+      }
+    } else {
+      erstesPlus_ = false;  // a second character: the leading "+" goes
+    }
+    if (c == ' ' || c == '(' || c == ')') continue;
+    Zeichen(c);
+  }
+}
+
+void ZahlBereiniger::Zeichen(char c) {
+  if (amAnfang_) {
+    if (c == '0') {
+      fuehrendeNull_ = true;  // the one before it, if any, has gone
+      return;
+    }
+    amAnfang_ = false;
+    // A zero before a comma stays; before anything else it goes.
+    if (fuehrendeNull_ && c == ',') Festlegen('0');
+    fuehrendeNull_ = false;
+  }
+  if (plus_) {
+    plus_ = false;
+    if (c == '-') {
+      Festlegen('-');
+      return;
+    }
+    Festlegen('+');
+  }
+  if (c == '0') {
+    ++nullen_;
+    return;
+  }
+  // Anything but a zero: the held comma and zeros stay.
+  if (kommaOffen_) Festlegen(',');
+  Festlegen(nullen_, '0');
+  kommaOffen_ = false;
+  nullen_ = 0;
+  if (c == ',') {
+    komma_ = kommaOffen_ = true;
+  } else if (c == '+') {
+    plus_ = true;
+  } else {
+    Festlegen(c);
+  }
+}
+
+void ZahlBereiniger::Festlegen(char c) { Festlegen(1, c); }
+
+void ZahlBereiniger::Festlegen(std::size_t anzahl, char c) {
+  if (zuLang_ || anzahl == 0) return;
+  if (anzahl > hoechstens_ - std::min(hoechstens_, text_.size())) {
+    zuLang_ = true;
+    text_.clear();
+    text_.shrink_to_fit();
+    return;
+  }
+  text_.append(anzahl, c);
+}
+
+std::optional<std::string> ZahlBereiniger::Ergebnis() const {
+  ZahlBereiniger ende = *this;
+  ende.EndeFestlegen();
+  if (ende.zuLang_) return std::nullopt;
+  return std::move(ende.text_);
+}
+
+void ZahlBereiniger::EndeFestlegen() {
+  // A lone "+" stays; a lone zero (or the last of leading zeros) stays.
+  if (erstesPlus_) Zeichen('+');
+  if (amAnfang_ && fuehrendeNull_) Festlegen('0');
+  if (plus_) Festlegen('+');
+  // Trailing zeros go when the text holds a comma, then one comma at the end.
+  if (!komma_) Festlegen(nullen_, '0');
 }
 
 std::string GrossAZ(std::string_view text) {

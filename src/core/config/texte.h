@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,43 @@ bool HatKomma(std::string_view text);
 /// Cleans a number-like text with a decimal comma (spaces, parentheses, leading
 /// "+" and zeros, trailing zeros after a comma, "+-").
 std::string ZahlBereinigen(std::string_view text);
+
+/// ZahlBereinigen of a text that comes in pieces (a long line read block by
+/// block), holding no more of it than a cleaned text may be long to count:
+/// one that comes out longer is only known to be too long. Runs of zeros are
+/// counted, not held, so memory stays near the limit whatever the text.
+class ZahlBereiniger {
+ public:
+  explicit ZahlBereiniger(std::size_t hoechstens) : hoechstens_(hoechstens) {}
+
+  /// The next piece of the text.
+  void Anhaengen(std::string_view teil);
+  /// Whether the cleaned text is longer than the limit already, whatever follows.
+  bool ZuLang() const { return zuLang_; }
+  /// What the cleaning has fixed so far: the beginning of the cleaned text.
+  std::string_view Fest() const { return text_; }
+  /// The cleaned text of all pieces, as ZahlBereinigen gives it; nothing when
+  /// it is longer than the limit.
+  std::optional<std::string> Ergebnis() const;
+
+ private:
+  void Zeichen(char c);
+  void Festlegen(char c);
+  void Festlegen(std::size_t anzahl, char c);
+  void EndeFestlegen();
+
+  std::size_t hoechstens_;
+  std::string text_;  // fixed: nothing that follows changes it
+  bool zuLang_ = false;
+  bool erstesZeichen_ = true;   // nothing of the text yet
+  bool erstesPlus_ = false;     // the text began with "+", and nothing followed yet
+  bool amAnfang_ = true;        // no character after the cleaning's leading zeros yet
+  bool fuehrendeNull_ = false;  // a "0" at the start, which goes unless a "," or the end follows
+  bool plus_ = false;           // a "+" that goes if a "-" follows
+  bool komma_ = false;          // the text holds a ","
+  bool kommaOffen_ = false;     // a "," that ends the text if only zeros follow
+  std::size_t nullen_ = 0;      // zeros after the fixed text (and after kommaOffen_'s ",")
+};
 
 /// A time of day as the win message tells it: "14:05 Uhr 7 Sekunden", with
 /// "1 Sekunde" in the singular.

@@ -161,7 +161,7 @@ void TTitelBild::FormCreate() {
   setWindowTitle(windowTitle() + QLatin1Char(' ') +
                  QString::fromStdString(OhneSteuerzeichen(Anmeldename)));
   if (!Anmeldename.empty()) {
-    Einst.Spieler1 = ErsteZeichen(BenutzerName(kKonfigDatei, Anmeldename), kNamenLaenge);
+    Einst.Spieler1 = BenutzerName(kKonfigDatei, Anmeldename, kNamenLaenge);
   }
   if (Einst.Spieler1.empty()) Einst.Spieler1 = "Mensch";
   Einst.Spieler1.front() = GrossAZ(Einst.Spieler1.front());

@@ -54,7 +54,6 @@ TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
     std::string_view key, wert;
   };
   const std::string langeZeile(1 << 20, 'x');
-  const std::string sieben(1 << 20, '7');
   std::string muell;
   for (int i = 1; i < 256; ++i) muell += static_cast<char>(i);
   const Fall faelle[] = {
@@ -84,7 +83,6 @@ TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
       {";" + langeZeile + "=1\r\nBingoZeit=JA", "BingoZeit", "JA"},
       {"BingoZeit=JA\r\nBingoZeit" + std::string(1 << 20, ' ') + "X\r\n", "BingoZeit", ""},
       {"BingoZeit=JA\r\n" + std::string(1 << 20, '0') + "BingoZeit=7", "BingoZeit", "7"},
-      {"BingoZeit=" + sieben + "\r\n", "BingoZeit", sieben},
       {"", "BingoZeit", ""},
   };
   for (const Fall& f : faelle) {
@@ -92,6 +90,72 @@ TEST_F(Dateien, CfgWertFindsTheLastLineOfAKey) {
     EXPECT_EQ(CfgWert("tessik.cfg", f.key), f.wert) << f.text.substr(0, 60);
   }
   EXPECT_EQ(CfgWert("fehlt.cfg", "BingoZeit"), "");
+}
+
+// A value longer than any file name or word can be (kLaengsterWert, once
+// cleaned) cannot count: it reads as empty, without being held, and it is
+// still the key's last line, so an earlier line of the key does not count
+// instead. A value that cleans to a short one counts, however long it stands
+// in the file; the rules of the reader are otherwise those of any value.
+TEST_F(Dateien, AValueLongerThanAnyPathReadsAsEmpty) {
+  constexpr std::size_t kMB = 1 << 20;
+  const std::string genau(kLaengsterWert, 'a');
+  struct Fall {
+    std::string text;
+    std::string wert;
+  };
+  const Fall faelle[] = {
+      {"BingoZeit=" + std::string(kMB, 'a') + "\r\n", ""},
+      {"BingoZeit=JA\r\nBingoZeit=" + std::string(kMB, 'a'), ""},
+      {"BingoZeit=" + std::string(kMB, '7') + "\r\nX=1\r\n", ""},
+      {"BingoZeit=JA\r\nBingoZeit=" + std::string(kMB, 'a') + "\r\nBingoZeit=ja", "ja"},
+      {"BingoZeit=" + genau, genau},
+      {"BingoZeit=" + genau + "a", ""},
+      {"BingoZeit=" + genau + ",000" + std::string(kMB, '0') + "\r\n", genau},
+      {"BingoZeit=" + genau + std::string(kMB, ' ') + "\r\n", genau},
+      {"BingoZeit=" + std::string(kMB, '0') + "JA", "JA"},
+  };
+  for (const Fall& f : faelle) {
+    Schreiben("tessik.cfg", f.text);
+    const std::string wert = CfgWert("tessik.cfg", "BingoZeit");
+    EXPECT_EQ(wert.size(), f.wert.size()) << f.text.substr(0, 30);
+    EXPECT_TRUE(wert == f.wert) << f.text.substr(0, 30);
+  }
+  // A user file's name as long: no name, though an earlier line names a user file.
+  Schreiben("user.txt", "max\tMax\r\n");
+  Schreiben("tessik.cfg", "UserFile=user.txt\r\nUserFile=" + std::string(kMB, 'a') + "\r\n");
+  EXPECT_EQ(CfgWert("tessik.cfg", "UserFile"), "");
+  EXPECT_EQ(BenutzerName("tessik.cfg", "max"), "");
+}
+
+// The display name is held only as far as it is shown: its first hoechstens
+// characters, control characters not counted. Trailing spaces go where
+// nothing but spaces follows; a name of control characters still ends the
+// search. As BenutzerName's whole name cut to hoechstens characters.
+TEST_F(Dateien, BenutzerNameHoldsOnlyTheCharactersShown) {
+  constexpr std::size_t kMB = 1 << 20;
+  struct Fall {
+    std::string name;  // Windows-1252 bytes
+    std::size_t hoechstens;
+    std::string_view gezeigt;
+  };
+  const Fall faelle[] = {
+      {std::string(kMB, 'a'), 3, "aaa"},
+      {"Anna" + std::string(kMB, ' '), 80, "Anna"},
+      {"A  " + std::string(kMB, ' ') + "b", 3, "A  "},
+      {"A  " + std::string(kMB, '\x01'), 3, "A"},
+      {"\x01\x02Max\x81Muster", 6, "MaxMus"},
+      {"  Max", 3, "  M"},
+      {"M\xfcller" + std::string(kMB, 'r'), 2, "Mü"},
+      {std::string(kMB, '\x02'), 3, ""},
+  };
+  Schreiben("tessik.cfg", "UserFile=user.txt\r\n");
+  for (const Fall& f : faelle) {
+    Schreiben("user.txt", "max\t" + f.name + "\r\nmax\tZweiter\r\n");
+    EXPECT_EQ(BenutzerName("tessik.cfg", "max", f.hoechstens), f.gezeigt) << f.name.substr(0, 12);
+    const std::string ganz = BenutzerName("tessik.cfg", "max");
+    EXPECT_TRUE(ErsteZeichen(ganz, f.hoechstens) == f.gezeigt) << f.name.substr(0, 12);
+  }
 }
 
 TEST_F(Dateien, BenutzerNameTakesTheFirstNonEmptyNameOfTheLogin) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -51,6 +53,69 @@ TEST(Texte, ZahlBereinigenCleansInItsFourSteps) {
   };
   // clang-format on
   for (const auto& [text, sauber] : faelle) EXPECT_EQ(ZahlBereinigen(text), sauber) << text;
+}
+
+// The cleaning of a text that comes in pieces, held only up to a limit: the
+// same text as the cleaning of the whole, however the text is cut, or "too
+// long" exactly when that text is longer than the limit. Texts of the
+// characters the cleaning looks at, cut at random places, with random limits.
+TEST(Texte, ZahlBereinigerCleansPiecesAsZahlBereinigenTheWhole) {
+  std::mt19937 zufall(2024);
+  const std::string_view zeichen = "+-0, ()aJ";
+  for (int runde = 0; runde < 20000; ++runde) {
+    std::string text(zufall() % 14, ' ');
+    for (char& c : text) c = zeichen[zufall() % zeichen.size()];
+    const std::string sauber = ZahlBereinigen(text);
+    const std::size_t hoechstens = zufall() % 10;
+    ZahlBereiniger stueckweise(hoechstens);
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+      const std::size_t laenge = 1 + zufall() % 4;
+      stueckweise.Anhaengen(std::string_view(text).substr(anfang, laenge));
+      anfang += laenge;
+      // What is fixed is the beginning of the cleaned text, and never more than the limit.
+      if (!stueckweise.ZuLang()) {
+        ASSERT_TRUE(sauber.starts_with(stueckweise.Fest())) << text << " " << anfang;
+        ASSERT_LE(stueckweise.Fest().size(), hoechstens);
+      } else {
+        ASSERT_GT(sauber.size(), hoechstens) << text;
+      }
+    }
+    const std::optional<std::string> ergebnis = stueckweise.Ergebnis();
+    if (sauber.size() <= hoechstens) {
+      ASSERT_EQ(ergebnis, sauber) << "\"" << text << "\" up to " << hoechstens;
+    } else {
+      ASSERT_EQ(ergebnis, std::nullopt) << "\"" << text << "\" up to " << hoechstens;
+    }
+  }
+}
+
+// A megabyte that cleans to little is cleaned whole; one that stays long is
+// only "too long", however it ends. Runs of zeros are counted, not held.
+TEST(Texte, ZahlBereinigerHoldsNoMoreThanItsLimit) {
+  constexpr std::size_t kMB = 1 << 20;
+  struct Fall {
+    std::string text;
+    std::size_t hoechstens;
+    std::optional<std::string> sauber;
+  };
+  const Fall faelle[] = {
+      {std::string(kMB, '0') + "5", 1, "5"},
+      {std::string(kMB, ' ') + "(JA)" + std::string(kMB, ')'), 2, "JA"},
+      {"1," + std::string(kMB, '0'), 1, "1"},
+      {"1" + std::string(kMB, '0'), 4, std::nullopt},
+      {"1" + std::string(kMB, '0'), kMB + 1, "1" + std::string(kMB, '0')},
+      {std::string(kMB, 'a'), 4095, std::nullopt},
+      {std::string(kMB, 'a') + ",", 4095, std::nullopt},
+  };
+  for (const Fall& f : faelle) {
+    ZahlBereiniger b(f.hoechstens);
+    for (std::size_t i = 0; i < f.text.size(); i += 65536) {
+      b.Anhaengen(std::string_view(f.text).substr(i, 65536));
+      ASSERT_LE(b.Fest().size(), f.hoechstens);
+    }
+    EXPECT_EQ(b.Ergebnis(), f.sauber) << f.text.substr(0, 8) << " " << f.text.size();
+  }
 }
 
 // The time of day in the win message: two-digit hours and minutes, the
