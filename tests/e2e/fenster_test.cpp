@@ -6,11 +6,15 @@
 // focus; a designed place is the frame's top-left corner.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <ostream>
+#include <tuple>
 
 #include "tests/e2e/telvarin.h"
 
@@ -439,5 +443,198 @@ TEST_P(Fenster, MessagesAndSettingsNeverLeaveABlockedWindowWhenMinimised) {
 INSTANTIATE_TEST_SUITE_P(, Fenster,
                          ::testing::Values(Fenstermanager::Xfwm4, Fenstermanager::Openbox),
                          [](const auto& info) { return std::string(Name(info.param)); });
+
+// ---------------------------------------------------------------- destroyed from outside
+
+// Where a window of the program is destroyed by another client (not closed:
+// gone, as xkill or "xdotool windowclose" do it).
+enum class Weg {
+  Titelfenster,
+  Hintergrund,                  ///< "-bkg"
+  Namensfrage,                  ///< the prompt over the settings window
+  Einstellungen,                ///< the settings window before a game
+  Spielfenster,                 ///< a person on turn
+  SpielfensterImComputerzug,    ///< the computer gliding to its cell
+  Hilfefenster,                 ///< "Wie geht das?"
+  SpielfensterUnterDerHilfe,    ///< the game window while the help is up
+  Fehlermeldung,                ///< the message of a wrong pass
+  SpielfensterUnterDerMeldung,  ///< the game window while that message is up
+  NeueAufgabeMeldung,           ///< "Es kommt eine neue Aufgabe!" after the help
+  Siegmeldung,                  ///< "Schade!", the computer has won
+  ZweiterStart,                 ///< "Das Programm läuft bereits!" of a second start
+};
+
+const char* Name(Weg w) {
+  switch (w) {
+    case Weg::Titelfenster: return "TitleWindow";
+    case Weg::Hintergrund: return "Backdrop";
+    case Weg::Namensfrage: return "NamePrompt";
+    case Weg::Einstellungen: return "SettingsWindow";
+    case Weg::Spielfenster: return "GameWindow";
+    case Weg::SpielfensterImComputerzug: return "GameWindowDuringTheComputersMove";
+    case Weg::Hilfefenster: return "HelpWindow";
+    case Weg::SpielfensterUnterDerHilfe: return "GameWindowWithTheHelpUp";
+    case Weg::Fehlermeldung: return "GameMessage";
+    case Weg::SpielfensterUnterDerMeldung: return "GameWindowWithAMessageUp";
+    case Weg::NeueAufgabeMeldung: return "NewTaskMessage";
+    case Weg::Siegmeldung: return "WinMessage";
+    case Weg::ZweiterStart: return "SecondStartMessage";
+  }
+  return "";
+}
+
+void PrintTo(Weg w, std::ostream* os) { *os << Name(w); }
+
+class Zerstoert : public Telvarin,
+                  public ::testing::WithParamInterface<std::tuple<Fenstermanager, Weg>> {
+ protected:
+  Zerstoert() : Telvarin({"Xvfb", "xdotool", "xwininfo"}, std::get<0>(GetParam())) {}
+
+  void SetUp() override {
+    Telvarin::SetUp();
+    if (IsSkipped()) return;
+    protokoll = QDir(X().Ordner()).filePath("zuege.log");
+    X().Umgebung().insert("TELVARIN_PROTOKOLL", protokoll);
+  }
+
+  QStringList Zeilen() const {
+    QFile datei(protokoll);
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+  int Anzahl(const QString& anfang) const {
+    const QStringList z = Zeilen();
+    return static_cast<int>(
+        std::count_if(z.begin(), z.end(), [&](const QString& l) { return l.startsWith(anfang); }));
+  }
+  ::testing::AssertionResult WarteAufZeile(const QString& anfang, int ms = kXWarteMs) const {
+    if (WarteBis([&] { return !Zeilen().isEmpty() && Zeilen().back().startsWith(anfang); }, ms)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the turn log never ended with \"" << anfang.toStdString() << "\"; it ends ["
+           << Zeilen().mid(Zeilen().size() - 3).join(" | ").toStdString() << "]";
+  }
+
+  // A game against the computer ("test"), the pupil on turn with the seed's first task.
+  XFenster Spiel() {
+    Starten({"test"});
+    const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
+    EXPECT_TRUE(WarteAufZeile("aufgabe brett=1"));
+    return spiel;
+  }
+
+  // Brings the program to the moment of the case; the window to destroy.
+  XFenster Hinfuehren(Weg w) {
+    switch (w) {
+      case Weg::Titelfenster: return Starten();
+      case Weg::Hintergrund: Starten({"-bkg"}); return X().WarteAufFenster("BackGround");
+      case Weg::Namensfrage:
+      case Weg::Einstellungen: {
+        X().Taste(Starten({}, QString()), "alt+g r");
+        const XFenster frage = X().WarteAufFenster("Morla-Vi");
+        if (w == Weg::Namensfrage) return frage;
+        X().Taste(frage, "Return");
+        EXPECT_TRUE(X().WarteBisWeg("Morla-Vi"));
+        return X().WarteAufFenster("Einstellungen");
+      }
+      case Weg::Spielfenster: return Spiel();
+      case Weg::SpielfensterImComputerzug: {
+        // The computer against itself: after its first moves, the moment the
+        // next one begins (a glide from board to board takes most of a second).
+        Starten({"dauer"});
+        const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
+        EXPECT_TRUE(WarteBis([&] { return Anzahl("computer-beginnt") >= 3; }));
+        EXPECT_TRUE(WarteAufZeile("computer-beginnt"));
+        return spiel;
+      }
+      case Weg::Hilfefenster:
+      case Weg::SpielfensterUnterDerHilfe:
+      case Weg::NeueAufgabeMeldung: {
+        const XFenster spiel = Spiel();
+        X().Taste(spiel, "alt+h");
+        const XFenster hilfe = X().WarteAufFenster("Wie geht das?");
+        EXPECT_TRUE(WarteAufZeile("hilfe-auf"));
+        if (w == Weg::Hilfefenster) return hilfe;
+        if (w == Weg::SpielfensterUnterDerHilfe) return spiel;
+        X().Taste(hilfe, "alt+z");
+        return X().WarteAufFenster("Morla-Vi");
+      }
+      case Weg::Fehlermeldung:
+      case Weg::SpielfensterUnterDerMeldung: {
+        // The seed's first task is the task of a cell of the pupil's board:
+        // passing is wrong and shows the solution.
+        const XFenster spiel = Spiel();
+        X().Taste(spiel, "alt+p");
+        const XFenster meldung = X().WarteAufFenster("Fehler");
+        EXPECT_TRUE(WarteAufZeile("meldung-auf"));
+        return w == Weg::Fehlermeldung ? meldung : spiel;
+      }
+      case Weg::Siegmeldung:
+        X().Umgebung().insert("TELVARIN_SEED", "1230");  // a short game
+        Starten({"dauer"});
+        Waehlen("alt+g r", kBruchInGemischt);
+        return X().WarteAufFenster("Schade!");
+      case Weg::ZweiterStart: {
+        // The message comes before the second program's event loop runs; the
+        // first program goes on.
+        Starten();
+        erster = lauf;
+        lauf = &X().Starten(kProgramm);
+        return X().WarteAufFenster("Morla-Vi");
+      }
+    }
+    return {};
+  }
+
+  QString protokoll;
+  QProcess* erster = nullptr;  ///< the first program, when a second one is started
+};
+
+// Whatever window of the program another client destroys, at whatever moment,
+// the program ends at once with exit status 0: it neither keeps a window that
+// takes no input (the help's modal loop ran on for a window that was gone) nor
+// plays on without a window (a hidden game whose computer moved the pupil's
+// pointer). No turn begins or ends after the window went.
+TEST_P(Zerstoert, TheProgramEndsCleanly) {
+  const Weg weg = std::get<1>(GetParam());
+  X().Umgebung().insert("TELVARIN_SEED", "1194");
+  const XFenster ziel = Hinfuehren(weg);
+  ASSERT_FALSE(ziel.id.isEmpty());
+  const int aufgaben = Anzahl("aufgabe");
+  const int zuege = Anzahl("computer ") + Anzahl("druck") + Anzahl("pass") + Anzahl("zeit");
+  X().Ausgabe("xdotool", {"windowclose", ziel.id});
+  ASSERT_TRUE(lauf->waitForFinished(10000))
+      << "the program still runs; its windows: " << X().Captions(*lauf).join(" | ").toStdString();
+  EXPECT_EQ(lauf->exitStatus(), QProcess::NormalExit) << X().Fehlerausgabe(*lauf).toStdString();
+  EXPECT_EQ(lauf->exitCode(), 0);
+  // Nothing of Qt's complaints about the end, either.
+  EXPECT_EQ(X().Fehlerausgabe(*lauf), "");
+  EXPECT_EQ(Anzahl("aufgabe"), aufgaben) << "a turn began after the window went";
+  EXPECT_EQ(Anzahl("computer ") + Anzahl("druck") + Anzahl("pass") + Anzahl("zeit"), zuege)
+      << "a turn ended after the window went";
+  if (weg == Weg::SpielfensterImComputerzug) {
+    // Destroyed in the middle of the glide, which never came to its end.
+    EXPECT_TRUE(Zeilen().back().startsWith("computer-beginnt")) << Zeilen().back().toStdString();
+  }
+  if (erster) {
+    EXPECT_TRUE(X().FensterWerden(*erster, {kTitel})) << "the first program went too";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Zerstoert,
+    ::testing::Combine(::testing::Values(Fenstermanager::Openbox, Fenstermanager::Keiner),
+                       ::testing::Values(Weg::Titelfenster, Weg::Hintergrund, Weg::Namensfrage,
+                                         Weg::Einstellungen, Weg::Spielfenster,
+                                         Weg::SpielfensterImComputerzug, Weg::Hilfefenster,
+                                         Weg::SpielfensterUnterDerHilfe, Weg::Fehlermeldung,
+                                         Weg::SpielfensterUnterDerMeldung, Weg::NeueAufgabeMeldung,
+                                         Weg::Siegmeldung, Weg::ZweiterStart)),
+    [](const auto& info) {
+      const Fenstermanager wm = std::get<0>(info.param);
+      return std::string(Name(std::get<1>(info.param))) +
+             (wm == Fenstermanager::Openbox ? "_openbox" : "_nowm");
+    });
 
 }  // namespace

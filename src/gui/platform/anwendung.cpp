@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 #include <QWindow>
 
 #ifdef TELVARIN_XCB
@@ -21,8 +22,8 @@ namespace {
 
 #ifdef TELVARIN_XCB
 // A window of the program destroyed by another client (not closed: gone) leaves
-// nothing to press and, were it the last, a process without a window for ever.
-// The program ends then, as when its last window is closed.
+// nothing to press: a modal loop would run on for it, blocking the windows
+// below, and a game would play on without a window. The program ends then.
 class Fremdzerstoerung final : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* /*ergebnis*/) override {
@@ -33,7 +34,7 @@ class Fremdzerstoerung final : public QAbstractNativeEventFilter {
     // When Qt destroys a window itself, the window no longer has that id by now.
     for (const QWindow* fenster : QGuiApplication::topLevelWindows()) {
       if (fenster->handle() && fenster->winId() == weg->window && fenster->isVisible()) {
-        QCoreApplication::quit();
+        AnwendungBeenden();
         break;
       }
     }
@@ -43,6 +44,17 @@ class Fremdzerstoerung final : public QAbstractNativeEventFilter {
 #endif
 
 }  // namespace
+
+void AnwendungBeenden() {
+  SetzeAnwendungEndet(true);
+  // A handler that goes on once its modal loop has returned finds its window
+  // hidden: the game starts no turn then. Hiding a dialog ends its modal loop,
+  // also one that runs before the application's own loop.
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (fenster->isVisible()) fenster->hide();
+  }
+  QCoreApplication::exit(0);
+}
 
 void AnwendungEinrichten(QApplication& app) {
 #ifdef TELVARIN_XCB

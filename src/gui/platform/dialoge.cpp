@@ -15,6 +15,8 @@
 
 namespace {
 
+bool endet = false;
+
 QString titel(DialogTyp typ) {
   switch (typ) {
     case DialogTyp::Information: return QStringLiteral("Information");
@@ -95,6 +97,8 @@ class Meldungsfenster final : public QMessageBox {
 // One message box with German buttons; returns how it ended.
 Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
                Knoepfe knoepfe, std::optional<QPoint> pos) {
+  // The program is ending: no new window comes up.
+  if (endet) return Antwort::Abgebrochen;
   Meldungsfenster box(icon, caption, Zeilenumbrueche(text), QMessageBox::NoButton, owner);
   // A plain dialog that stays above the window it speaks about.
   FensterEinrichten(box, Fensterart::Dialog);
@@ -144,7 +148,6 @@ class QtDialoge final : public Dialoge {
 };
 
 Dialoge* eingesetzt = nullptr;
-bool endet = false;
 
 // Sees the quit of the application, which every event loop obeys at once.
 class Endewaechter final : public QObject {

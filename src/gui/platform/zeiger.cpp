@@ -69,7 +69,11 @@ class QtZeiger final : public Zeiger {
     if (!Warpen(x, y)) QCursor::setPos(x, y);
   }
   void HandAn() override { QGuiApplication::setOverrideCursor(Qt::PointingHandCursor); }
-  void FormZurueck() override { QGuiApplication::restoreOverrideCursor(); }
+  // A glide cut short by the program's end lets go of the shape only once the
+  // application, and the shape with it, has gone: nothing to restore then.
+  void FormZurueck() override {
+    if (qGuiApp) QGuiApplication::restoreOverrideCursor();
+  }
   // Qt never hides the pointer behind the program's back: nothing to undo.
   void Zeigen() override {}
 };

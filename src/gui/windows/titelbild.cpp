@@ -168,8 +168,12 @@ void TTitelBild::FormCreate() {
 }
 
 void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
+  // A window destroyed from outside ends the program, also the reduce question
+  // or the settings window before a game: then no game comes up.
+  if (AnwendungEndet()) return;
   if (IstPlatzhalter(Einst.Spieler1) || IstPlatzhalter(Einst.Spieler2)) {
     DialogModal(*einstellungen_);
+    if (AnwendungEndet()) return;
   }
   Einst.Aufgabenart = kind;
   spiel_->Init();
