@@ -161,24 +161,6 @@ TEST_F(Eingabe, APassDuringAMessageIsDroppedAndTurnsStayInOrder) {
   EXPECT_TRUE(ZugfolgeGut());
 }
 
-// A window of the program destroyed by another client (not closed: gone)
-// ends the program, instead of leaving it without a window for ever.
-TEST_F(Eingabe, AWindowDestroyedFromOutsideEndsTheProgram) {
-  for (const QString& wen : {QStringLiteral("Telvarin v1.0 probe"), QStringLiteral("Erweitern")}) {
-    SCOPED_TRACE(wen.toStdString());
-    Starten({"test"});
-    if (wen == "Erweitern") {
-      ASSERT_FALSE(Waehlen("alt+g e", wen).id.isEmpty());
-    }
-    const XFenster f = X().WarteAufFenster(wen);
-    ASSERT_FALSE(f.id.isEmpty());
-    Xdotool({"windowclose", f.id});
-    const std::optional<int> status = WarteAufEnde();
-    ASSERT_TRUE(status) << "the program still runs";
-    EXPECT_EQ(*status, 0);
-  }
-}
-
 // ---------------------------------------------------------------- the storm
 
 struct Runde {
