@@ -141,7 +141,7 @@ void Gleiten(benchmark::State& state) {
       case Lauf::Gleiten:
       case Lauf::GleitenImSpiel: {
         QEventLoop schleife;
-        CursorGleiten(&schleife, 140, 300, 1140, 300, [&] { schleife.quit(); });
+        CursorGleiten(&schleife, Einst.Cursortempo, 140, 300, 1140, 300, [&] { schleife.quit(); });
         schleife.exec();
         break;
       }

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game/gleitweg.h"
-#include "core/game/spielwerte.h"
+#include "core/geometrie/gleitweg.h"
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
 
@@ -48,10 +47,9 @@ class Gleitlauf {
 
 }  // namespace
 
-void CursorGleiten(QObject* kontext, std::int32_t x, std::int32_t y, std::int32_t zx,
-                   std::int32_t zy, std::function<void()> fertig) {
-  auto lauf =
-      std::make_shared<Gleitlauf>(Gleitweg({x, y}, {zx, zy}, Einst.Cursortempo), std::move(fertig));
+void CursorGleiten(QObject* kontext, std::int32_t tempo, std::int32_t x, std::int32_t y,
+                   std::int32_t zx, std::int32_t zy, std::function<void()> fertig) {
+  auto lauf = std::make_shared<Gleitlauf>(Gleitweg({x, y}, {zx, zy}, tempo), std::move(fertig));
   Mauszeiger().Setzen(x, y);
   // Even a glide without a step ends from the event loop: the caller's state
   // is settled before it goes on.

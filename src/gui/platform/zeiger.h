@@ -5,7 +5,7 @@
 // and the glide keeps its timing. Tests inject a recording pointer.
 #include <cstdint>
 
-#include "core/game/gleitweg.h"
+#include "core/geometrie/gleitweg.h"
 
 class Zeiger {
  public:

@@ -208,7 +208,7 @@ void TBingoForm::ComputerZugStarten() {
     ziel = fenster + PassButton->pos() +
            QPoint(PassButton->width() / 2, PassButton->height() / 2 + 20);
   }
-  CursorGleiten(this, start.x, start.y, ziel.x(), ziel.y(),
+  CursorGleiten(this, Einst.Cursortempo, start.x, start.y, ziel.x(), ziel.y(),
                 [this, wahl] { ComputerGeglitten(wahl); });
 }
 

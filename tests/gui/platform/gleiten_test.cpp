@@ -9,22 +9,18 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/game/spielwerte.h"
 #include "tests/support/doubles.h"
 
 namespace {
 
-class Gleiten : public ::testing::Test {
- protected:
-  void SetUp() override { Einst = Spieleinstellungen{}; }
-  void TearDown() override { Einst = Spieleinstellungen{}; }
-};
+class Gleiten : public ::testing::Test {};
 
 /// Starts a glide and serves the event loop until it has ended.
-void GleitenBisZumEnde(std::int32_t x, std::int32_t y, std::int32_t zx, std::int32_t zy) {
+void GleitenBisZumEnde(std::int32_t tempo, std::int32_t x, std::int32_t y, std::int32_t zx,
+                       std::int32_t zy) {
   QObject kontext;
   bool fertig = false;
-  CursorGleiten(&kontext, x, y, zx, zy, [&] { fertig = true; });
+  CursorGleiten(&kontext, tempo, x, y, zx, zy, [&] { fertig = true; });
   EXPECT_FALSE(fertig) << "the end comes from the event loop";
   for (int i = 0; i < 100000 && !fertig; ++i) QCoreApplication::processEvents();
   EXPECT_TRUE(fertig);
@@ -101,9 +97,7 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
     SCOPED_TRACE(f.name);
     Aufnahme a;
     auto& [takt, zeiger, handBeimWarten] = a;
-    Einst.Cursortempo = f.tempo;
-
-    GleitenBisZumEnde(f.start.x, f.start.y, f.ziel.x, f.ziel.y);
+    GleitenBisZumEnde(f.tempo, f.start.x, f.start.y, f.ziel.x, f.ziel.y);
 
     ASSERT_EQ(zeiger.wege.size(), f.wege.size());
     for (std::size_t i = 0; i < f.wege.size(); ++i) {
@@ -126,8 +120,7 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
 TEST_F(Gleiten, ArrivesEvenWithASpeedBelowOne) {
   Aufnahme a;
   const ZeigerDouble& zeiger = a.zeiger;
-  Einst.Cursortempo = 0;
-  GleitenBisZumEnde(0, 0, 30, 12);
+  GleitenBisZumEnde(0, 0, 0, 30, 12);
   ASSERT_FALSE(zeiger.wege.empty());
   EXPECT_EQ(zeiger.wege[1], (Punkt{1, 0}));
   EXPECT_LE(std::abs(zeiger.pos.x - 30), 6);
@@ -139,11 +132,10 @@ TEST_F(Gleiten, ArrivesEvenWithASpeedBelowOne) {
 // its shape comes back, and nothing runs for the window any more.
 TEST_F(Gleiten, StopsWhenItsContextGoesAway) {
   Aufnahme a;
-  Einst.Cursortempo = 1;
   bool fertig = false;
   {
     QObject kontext;
-    CursorGleiten(&kontext, 0, 0, 300, 0, [&] { fertig = true; });
+    CursorGleiten(&kontext, 1, 0, 0, 300, 0, [&] { fertig = true; });
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(a.zeiger.hand, 1);
   }

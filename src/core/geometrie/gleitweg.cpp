@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/game/gleitweg.h"
+#include "core/geometrie/gleitweg.h"
 
 #include <algorithm>
 #include <cstdlib>
