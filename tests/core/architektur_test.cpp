@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of src/ show the layers: the Qt-free core never includes a file
-// of the GUI, and no two folders depend on each other, directly or round a
-// longer circle. Read from the sources themselves, so a new include that
-// breaks the layering fails here before anyone has to find it by reading.
+// of the GUI, the platform layer knows nothing of the game, the game's core
+// knows no pixels and no colours, and no two folders depend on each other,
+// directly or round a longer circle. Read from the sources themselves, so a
+// new include or name that breaks the layering fails here before anyone has
+// to find it by reading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -21,9 +25,14 @@ namespace {
 
 using Abhaengigkeiten = std::map<std::string, std::set<std::string>>;
 
+const fs::path& Quellen() {
+  static const fs::path src = fs::path(TELVARIN_QUELLEN) / "src";
+  return src;
+}
+
 // Folder (relative to src/) -> the folders its files include from.
 Abhaengigkeiten OrdnerGraph() {
-  const fs::path src = fs::path(TELVARIN_QUELLEN) / "src";
+  const fs::path& src = Quellen();
   const std::regex include(R"re(^\s*#\s*include\s+"((core|gui)/.+)/[^/"]+")re");
   Abhaengigkeiten graph;
   for (const auto& eintrag : fs::recursive_directory_iterator(src)) {
@@ -80,6 +89,129 @@ TEST(Architektur, TheCoreIncludesNothingOfTheGui) {
       EXPECT_FALSE(ziel.starts_with("gui")) << ordner << " includes from " << ziel;
     }
   }
+}
+
+// The platform layer (canvas, dialogs, pointer, glide) serves any program:
+// it takes what it needs as arguments, never the game's cells, record or
+// settings. The game needs nothing of the screen's geometry.
+TEST(Architektur, ThePlatformKnowsNothingOfTheGameNorTheGameOfScreenGeometry) {
+  const Abhaengigkeiten graph = OrdnerGraph();
+  const std::pair<std::string, std::string> verboten[] = {{"gui/platform", "core/game"},
+                                                          {"core/game", "core/geometrie"}};
+  for (const auto& [ordner, ziel] : verboten) {
+    const auto it = graph.find(ordner);
+    ASSERT_NE(it, graph.end()) << ordner << " includes nothing at all";
+    for (const std::string& z : it->second) {
+      EXPECT_FALSE(z.starts_with(ziel)) << ordner << " includes from " << z;
+    }
+  }
+}
+
+// A source's code without its comments and its string and character literals.
+std::string OhneKommentare(const std::string& text) {
+  std::string code;
+  enum class In { Code, Zeile, Block, Text, Zeichen } in = In::Code;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+    switch (in) {
+      case In::Code:
+        if (c == '/' && n == '/') {
+          in = In::Zeile;
+        } else if (c == '/' && n == '*') {
+          in = In::Block;
+          ++i;
+        } else if (c == '"') {
+          in = In::Text;
+          code += ' ';
+        } else if (c == '\'') {
+          in = In::Zeichen;
+          code += ' ';
+        } else {
+          code += c;
+        }
+        break;
+      case In::Zeile:
+        if (c == '\n') {
+          in = In::Code;
+          code += c;
+        }
+        break;
+      case In::Block:
+        if (c == '*' && n == '/') {
+          in = In::Code;
+          ++i;
+        }
+        break;
+      case In::Text:
+      case In::Zeichen:
+        if (c == '\\') {
+          ++i;
+        } else if (c == (in == In::Text ? '"' : '\'')) {
+          in = In::Code;
+        }
+        break;
+    }
+  }
+  return code;
+}
+
+// Names of the screen in the code of the game's core (not in its comments).
+std::set<std::string> BildschirmNamen(const std::string& code) {
+  static const std::regex namen(
+      R"re(\b(TColor|PaintBox|Canvas|Zellgroesse|Breite|Hoehe|RGB|cl[A-Z0-9]\w*|Q[A-Z]\w*)\b|#\s*include\s*<Q)re");
+  std::set<std::string> gefunden;
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), namen);
+       it != std::sregex_iterator(); ++it) {
+    gefunden.insert(it->str());
+  }
+  return gefunden;
+}
+
+TEST(Architektur, TheCheckForScreenNamesSeesThemInCodeOnly) {
+  // The check below is only as good as this reading.
+  EXPECT_EQ(BildschirmNamen(OhneKommentare("TColor Farbe = clRed; // a PaintBox\n")),
+            (std::set<std::string>{"TColor", "clRed"}));
+  EXPECT_EQ(BildschirmNamen(OhneKommentare("#include <QString>\nint Breite; /* Hoehe */")),
+            (std::set<std::string>{"#include <Q", "Breite"}));
+  EXPECT_TRUE(
+      BildschirmNamen(OhneKommentare("s = \"QPoint \\\" Canvas\"; c = '\"'; // RGB")).empty());
+  EXPECT_TRUE(BildschirmNamen("Quersumme clear Hoehenmeter TBreite").empty());
+}
+
+// A cell is a position and a state, a task a task: pixel sizes, colours,
+// canvases and Qt's types live in the GUI. The screen geometry of the glide
+// (core/geometrie) is Qt-free but of the screen, and stays out of this rule.
+TEST(Architektur, TheGamesCoreKnowsNoPixelsAndNoColours) {
+  // Pixel sizes of the fraction records, still being taken out of them: each
+  // must still be there, so the list shrinks with them.
+  const std::map<std::string, std::set<std::string>> nochDa = {
+      {"core/fractions/bruch.h", {"Breite", "Hoehe"}},
+      {"core/fractions/bruchbild.h", {"PaintBox"}},
+      {"core/exercises/aufgabe.h", {"Breite"}},
+  };
+  int dateien = 0;
+  for (const auto& eintrag : fs::recursive_directory_iterator(Quellen() / "core")) {
+    const std::string endung = eintrag.path().extension().string();
+    if (!eintrag.is_regular_file() || (endung != ".h" && endung != ".cpp")) continue;
+    const std::string name = fs::relative(eintrag.path(), Quellen()).generic_string();
+    if (name.starts_with("core/geometrie/")) continue;
+    std::ifstream datei(eintrag.path());
+    const std::string text((std::istreambuf_iterator<char>(datei)),
+                           std::istreambuf_iterator<char>());
+    const std::set<std::string> gefunden = BildschirmNamen(OhneKommentare(text));
+    const auto ausnahme = nochDa.find(name);
+    const std::set<std::string> erlaubt =
+        ausnahme == nochDa.end() ? std::set<std::string>{} : ausnahme->second;
+    for (const std::string& n : gefunden) {
+      EXPECT_TRUE(erlaubt.contains(n)) << name << " uses " << n;
+    }
+    for (const std::string& n : erlaubt) {
+      EXPECT_TRUE(gefunden.contains(n)) << name << " no longer uses " << n << ": strike it off";
+    }
+    ++dateien;
+  }
+  EXPECT_GT(dateien, 20);
 }
 
 TEST(Architektur, NoTwoFoldersDependOnEachOther) {

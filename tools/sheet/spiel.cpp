@@ -18,7 +18,8 @@ void MenschZieht(TBingoForm& f) {
   for (const MyButton& z : f.Ablauf().BrettAmZug().Zellen) {
     const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
     if (z.Frei && (v == '=' || v == '~')) {
-      f.PaintBox1MouseDown(Qt::LeftButton, z.X + z.Breite / 2, z.Y + z.Hoehe / 2);
+      const Zellansicht a = f.Ansicht(Spiel.Spieler1AmZug ? 1 : 2, z.Ort);
+      f.PaintBox1MouseDown(Qt::LeftButton, a.X + a.Breite / 2, a.Y + a.Hoehe / 2);
       return;
     }
   }

@@ -140,7 +140,7 @@ void zellen(Blatt& blatt) {
                         "Lösung Knopffarbe (4)"),
          [&](PaintBox& box) {
            for (int i = 0; i < anzahl; ++i) {
-             MyButton B;
+             Zellansicht B;
              B.X = i * kZelle;
              B.Breite = B.Hoehe = kZelle - 6;
              B.Zustand = faelle[i].zustand;

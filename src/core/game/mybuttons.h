@@ -1,33 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One cell of a bingo board: a record drawn by hand on the board paint box,
-// not a window control.
+// One cell of a bingo board: where it lies on its board, whether it is taken,
+// and the task whose answer it shows. How a cell looks on the screen (its
+// pixels, colours and drawing state) is the game window's business.
 #include <cstdint>
 
 #include "core/exercises/aufgabe.h"
 #include "core/fractions/bruch.h"
 #include "core/fractions/bruchbild.h"
-#include "core/game/farben.h"
 
-struct MyButton {
-  std::int32_t X = 0;       ///< left edge in board paint-box coordinates
-  std::int32_t Y = 0;       ///< top edge
-  std::int32_t Breite = 0;  ///< width
-  std::int32_t Hoehe = 0;   ///< height
-  /// Below 2: the answer only; 2 and 3: a disc only; 4 and more: a disc with the answer.
-  std::int32_t Zustand = 0;
-  bool Frei = false;       ///< open (drawn raised); false once taken (sunken)
-  TColor Farbe = clBlack;  ///< colour of the disc
-  TBruch Ergebnis;         ///< the answer shown in the cell
-  TBrAufgabe Aufgabe;      ///< the task whose answer the cell shows
-  TBruchBild Bild;         ///< the picture of the task (picture kinds 120 and 123)
+/// A cell's place on its board: column k (from the left) and row l (from the top), 1 to 5.
+struct Feld {
+  int k = 0, l = 0;
+  friend bool operator==(const Feld&, const Feld&) = default;
 };
 
-/// Stores place, size, drawing state, open flag and disc colour; answer, task
-/// and picture stay (the task generator fills them).
-void SetzeButton(MyButton& B, std::int32_t X, std::int32_t Y, std::int32_t Breite,
-                 std::int32_t Hoehe, std::int32_t Zustand, bool Frei, TColor Farbe);
+struct MyButton {
+  Feld Ort;                  ///< its column and row on its board
+  bool Frei = true;          ///< open; false once taken. Only this decides a win.
+  std::int32_t Treffer = 0;  ///< times taken: a right press on a taken cell counts again
+  TBruch Ergebnis;           ///< the answer shown in the cell
+  TBrAufgabe Aufgabe;        ///< the task whose answer the cell shows
+  TBruchBild Bild;           ///< the picture of the task (picture kinds 120 and 123)
+};
 
-/// True when (px, py), in board paint-box coordinates, lies strictly inside the
-/// cell: a point on a frame line is outside.
-bool ImButton(const MyButton& B, std::int32_t px, std::int32_t py);
+/// The cell is taken, by a right press or the computer's choice; a taken cell stays taken.
+void Nehmen(MyButton& B);

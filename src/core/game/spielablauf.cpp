@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/exercises/katalog.h"
-#include "core/game/farben.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ void Spielablauf::Melden(std::string_view ereignis) {
 
 // ---------------------------------------------------------------- set-up
 
-void Spielablauf::Init(std::int32_t zellgroesse, Automatik automatik, BruchMesser& messer) {
-  const std::int32_t Z = zellgroesse;
+void Spielablauf::Init(Automatik automatik, BruchMesser& messer) {
   spiel_.AufgabeGezeigt = false;
   spiel_.BildErzeugt = false;
   // Placeholder answers, so that no answer of the last game counts as taken.
@@ -57,12 +55,13 @@ void Spielablauf::Init(std::int32_t zellgroesse, Automatik automatik, BruchMesse
   };
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
-      MyButton& links = spiel_.Brett1(k, l);
-      SetzeButton(links, (k - 1) * Z, (l - 1) * Z, Z - 6, Z - 6, 1, true, clYellow);
-      erzeugen(spiel_.Brett1, links);
-      MyButton& rechts = spiel_.Brett2(k, l);
-      SetzeButton(rechts, (k - 1) * Z + 5 * Z + 50, (l - 1) * Z, Z - 6, Z - 6, 1, true, clLime);
-      erzeugen(spiel_.Brett2, rechts);
+      for (TBrett* brett : {&spiel_.Brett1, &spiel_.Brett2}) {
+        MyButton& zelle = (*brett)(k, l);
+        zelle.Ort = {k, l};
+        zelle.Frei = true;
+        zelle.Treffer = 0;
+        erzeugen(*brett, zelle);
+      }
     }
   }
 
@@ -133,11 +132,7 @@ void Spielablauf::ComputerBeginnt(std::optional<Feld> wahl) {
 }
 
 void Spielablauf::ComputerEndet(std::optional<Feld> wahl) {
-  if (wahl) {
-    MyButton& zelle = Zelle(*wahl);
-    zelle.Frei = false;
-    zelle.Zustand += 1;
-  }
+  if (wahl) Nehmen(Zelle(*wahl));
   computerZieht_ = false;
   spiel_.AufgabeGezeigt = true;
   Melden("computer brett=" + std::to_string(BrettNummer()) +
@@ -149,25 +144,13 @@ bool Spielablauf::NimmtEingabe() const {
          !ComputerAmZug();
 }
 
-Druck Spielablauf::Druecken(std::int32_t x, std::int32_t y) {
-  if (!NimmtEingabe()) return {};
-  // Cells do not overlap: at most one is hit; a point on a frame line hits none.
-  for (int l = 1; l <= 5; ++l) {
-    for (int k = 1; k <= 5; ++k) {
-      if (ImButton(BrettAmZug()(k, l), x, y)) return Druecken(Feld{k, l});
-    }
-  }
-  return {Druck::Art::Daneben, {}};
-}
-
 Druck Spielablauf::Druecken(Feld feld) {
   if (!NimmtEingabe()) return {};
   MyButton& zelle = Zelle(feld);
   Druck druck{Druck::Art::Falsch, feld};
   // A cell that was taken already stays taken when its answer fits again.
   if (Passt(zelle.Ergebnis, spiel_.AktErgebnis)) {
-    zelle.Frei = false;
-    zelle.Zustand += 1;
+    Nehmen(zelle);
     druck.art = Druck::Art::Richtig;
   }
   Melden("druck brett=" + std::to_string(BrettNummer()) + " feld=" + FeldText(feld) +

@@ -20,12 +20,6 @@
 #include "core/game/protokoll.h"
 #include "core/game/spielwerte.h"
 
-/// A cell of a board: column k and row l, 1 to 5.
-struct Feld {
-  int k = 0, l = 0;
-  friend bool operator==(const Feld&, const Feld&) = default;
-};
-
 /// The automatic play that the first command-line word switches on at every game.
 enum class Automatik { Keine, Test, Dauer };
 Automatik AutomatikAus(std::string_view erstesArgument);
@@ -38,11 +32,10 @@ struct Zugbeginn {
   bool computer = false;
 };
 
-/// A press on the board paint box.
+/// A press on a cell of the board on turn.
 struct Druck {
   enum class Art {
     Ignoriert,  ///< not now (message up, computer moving, game over, no human on turn)
-    Daneben,    ///< hit no cell of the board on turn: nothing happens
     Richtig,    ///< the cell's answer fits: the cell is taken
     Falsch,     ///< it does not: the turn is lost
   } art = Art::Ignoriert;
@@ -68,10 +61,10 @@ class Spielablauf {
 
   // ------------------------------------------------------------ set-up
   /// A new game: placeholder answers, player 1 on turn, not over, no message;
-  /// both boards laid out with cells of the given pitch and filled with tasks
-  /// whose answers are new on their board; then the automatic play's settings.
-  /// The caller seeds the random numbers first.
-  void Init(std::int32_t zellgroesse, Automatik automatik, BruchMesser& messer);
+  /// both boards' cells open and filled with tasks whose answers are new on
+  /// their board; then the automatic play's settings. The caller seeds the
+  /// random numbers first.
+  void Init(Automatik automatik, BruchMesser& messer);
 
   // ------------------------------------------------------------ turns
   /// Starts the turn of the player on turn: a cell drawn by lot, its task on
@@ -88,9 +81,7 @@ class Spielablauf {
   void ComputerEndet(std::optional<Feld> wahl);
   bool ComputerZieht() const { return computerZieht_; }
 
-  /// A human's press at (x, y) in board paint-box coordinates.
-  Druck Druecken(std::int32_t x, std::int32_t y);
-  /// A human's press on a cell of the board on turn, as a click at its middle.
+  /// A human's press on a cell of the board on turn.
   Druck Druecken(Feld feld);
   /// Whether a human's pass is taken now.
   bool PassenMoeglich() const;
@@ -141,7 +132,7 @@ class Spielablauf {
   Zufall& zufall_;
   Protokoll* protokoll_ = nullptr;
   bool computerZieht_ = false;
-  bool zugLaeuft_ = false;  ///< the player on turn has a task: from ZugBeginnen to ZugWechseln
+  bool zugLaeuft_ = false;    ///< the player on turn has a task: from ZugBeginnen to ZugWechseln
   double verstrichen_ = 0;    ///< degrees of the disc wiped since the clock's restart
   double winkelSchritt_ = 0;  ///< degrees per tick
 };

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/exercises/beispiel.h"
-#include "core/game/farben.h"
 #include "gui/drawing/bruchsatz.h"
+#include "gui/platform/farben.h"
 
 class PaintBox;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/fractions/bruchbild.h"
-#include "core/game/farben.h"
+#include "gui/platform/farben.h"
 
 class PaintBox;
 

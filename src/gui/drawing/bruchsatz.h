@@ -8,7 +8,7 @@
 
 #include "core/exercises/aufgabe.h"
 #include "core/fractions/bruch.h"
-#include "core/game/farben.h"
+#include "gui/platform/farben.h"
 
 #include "gui/platform/paintbox.h"
 

@@ -23,14 +23,39 @@ void winkel(Canvas& c, TColor farbe, int x, int y, int x1, int y1, int x2, int y
   c.LineTo(x2, y2);
 }
 
-void antwortZeichnen(const MyButton& B, PaintBox& box, TColor hintergrund) {
+void antwortZeichnen(const Zellansicht& B, PaintBox& box, TColor hintergrund) {
   BruchZeichnen(B.Ergebnis, B.X + B.Breite / 2 - B.Ergebnis.Breite / 2, B.Y + B.Hoehe / 2, box,
                 hintergrund);
 }
 
 }  // namespace
 
-void ZeichneButton(const MyButton& B, PaintBox& box) {
+void SetzeButton(Zellansicht& B, std::int32_t X, std::int32_t Y, std::int32_t Breite,
+                 std::int32_t Hoehe, std::int32_t Zustand, bool Frei, TColor Farbe) {
+  B.X = X;
+  B.Y = Y;
+  B.Breite = Breite;
+  B.Hoehe = Hoehe;
+  B.Zustand = Zustand;
+  B.Frei = Frei;
+  B.Farbe = Farbe;
+}
+
+bool ImButton(const Zellansicht& B, std::int32_t px, std::int32_t py) {
+  return B.X < px && px < B.X + B.Breite && B.Y < py && py < B.Y + B.Hoehe;
+}
+
+Zellansicht ZellansichtVon(const MyButton& zelle, int brett, std::int32_t zellgroesse) {
+  const std::int32_t Z = zellgroesse;
+  const std::int32_t links = brett == 1 ? 0 : 5 * Z + 50;
+  Zellansicht B;
+  SetzeButton(B, links + (zelle.Ort.k - 1) * Z, (zelle.Ort.l - 1) * Z, Z - 6, Z - 6,
+              1 + zelle.Treffer, zelle.Frei, brett == 1 ? kBrettFarbe1 : kBrettFarbe2);
+  B.Ergebnis = zelle.Ergebnis;
+  return B;
+}
+
+void ZeichneButton(const Zellansicht& B, PaintBox& box) {
   Canvas& c = box.canvas();
   const int x = B.X, y = B.Y, w = B.Breite, h = B.Hoehe;
   c.Brush.Color = clBtnFace;
@@ -54,7 +79,7 @@ void ZeichneButton(const MyButton& B, PaintBox& box) {
 namespace {
 
 // The four strips of the focus frame, in one colour.
-void fokusStreifen(const MyButton& B, Canvas& c, TColor farbe) {
+void fokusStreifen(const Zellansicht& B, Canvas& c, TColor farbe) {
   c.Brush = {farbe, PinselArt::Solid};
   const int x1 = B.X + 2, y1 = B.Y + 2, x2 = B.X + B.Breite, y2 = B.Y + B.Hoehe;
   const int d = kFokusBreite;
@@ -66,9 +91,11 @@ void fokusStreifen(const MyButton& B, Canvas& c, TColor farbe) {
 
 }  // namespace
 
-void ZeichneFokus(const MyButton& B, PaintBox& box) { fokusStreifen(B, box.canvas(), kFokusFarbe); }
+void ZeichneFokus(const Zellansicht& B, PaintBox& box) {
+  fokusStreifen(B, box.canvas(), kFokusFarbe);
+}
 
-void FokusEntfernen(const MyButton& B, PaintBox& box) {
+void FokusEntfernen(const Zellansicht& B, PaintBox& box) {
   fokusStreifen(B, box.canvas(), box.flaeche().Hintergrund());
   ZeichneButton(B, box);
 }

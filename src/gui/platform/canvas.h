@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game/farben.h"
+#include "gui/platform/farben.h"
 #include "gui/platform/zeiger.h"
 
 class Flaeche;

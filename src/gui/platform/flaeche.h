@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "core/game/farben.h"
 #include "gui/platform/canvas.h"
+#include "gui/platform/farben.h"
 
 class QWidget;
 class QPaintEvent;

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "core/game/farben.h"
+#include "gui/platform/farben.h"
 
 QColor QFarbe(TColor farbe);
 /// Window, button, text colours etc. from the fixed light system colours.

@@ -123,7 +123,8 @@ void TBingoForm::Init() {
   const Automatik automatik = AutomatikAus(ErstesArgument());
   // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
   Zufallsgenerator().SeedAusUhrOderUmgebung();
-  ablauf_.Init(Z, automatik, messer);
+  ablauf_.Init(automatik, messer);
+  loesung_.reset();
   // The frame starts on the centre of each board; the boards are drawn anew.
   fokusFeld_[0] = fokusFeld_[1] = Feld{3, 3};
   fokusGezeichnet_.reset();
@@ -201,7 +202,7 @@ void TBingoForm::ComputerZugStarten() {
   const Punkt start = Mauszeiger().Position();
   QPoint ziel;
   if (wahl) {
-    const MyButton& zelle = ablauf_.Zelle(*wahl);
+    const Zellansicht zelle = Ansicht(Spiel.Spieler1AmZug ? 1 : 2, *wahl);
     ziel = fenster + PaintBox1->pos() +
            QPoint(zelle.X + zelle.Breite / 2 + 4, zelle.Y + zelle.Hoehe / 2 + 23);
   } else {
@@ -231,7 +232,7 @@ void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl) {
 
 void TBingoForm::ComputerZugEnde(std::optional<Feld> wahl) {
   ablauf_.ComputerEndet(wahl);
-  if (wahl) ZelleZeichnen(ablauf_.Zelle(*wahl));
+  if (wahl) ZelleZeichnen(Spiel.Spieler1AmZug ? 1 : 2, *wahl);
   // "&Ende" or the close box during the move: carried out now, unless the
   // move won the game, whose message comes first.
   if (endeAngefordert_ && !ablauf_.Gewonnen()) {
@@ -268,14 +269,23 @@ void TBingoForm::SpielMeldung(const QString& text, const std::function<Antwort()
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
   if (!EingabeMoeglich()) return;
-  DruckAuswerten(ablauf_.Druecken(x, y));
+  // Cells do not overlap: at most one of the board on turn is hit; a point on
+  // a frame line, between cells or on the other board hits none.
+  const int brett = Spiel.Spieler1AmZug ? 1 : 2;
+  for (int l = 1; l <= 5; ++l) {
+    for (int k = 1; k <= 5; ++k) {
+      if (ImButton(Ansicht(brett, {k, l}), x, y)) {
+        DruckAuswerten(ablauf_.Druecken(Feld{k, l}));
+        return;
+      }
+    }
+  }
 }
 
 void TBingoForm::DruckAuswerten(const Druck& druck) {
   switch (druck.art) {
-    case Druck::Art::Ignoriert:
-    case Druck::Art::Daneben: return;
-    case Druck::Art::Richtig: ZelleZeichnen(ablauf_.Zelle(druck.feld)); break;
+    case Druck::Art::Ignoriert: return;
+    case Druck::Art::Richtig: ZelleZeichnen(Spiel.Spieler1AmZug ? 1 : 2, druck.feld); break;
     case Druck::Art::Falsch: {
       const QString text = QStringLiteral("Schade! Das war leider falsch!");
       const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
@@ -301,25 +311,22 @@ void TBingoForm::PassButtonClick() {
   if (!EingabeMoeglich()) return;
   const std::optional<Feld> loesung = ablauf_.Passen();
   if (loesung) {
-    // A wrong pass: the solution in red, then the cell as it was.
-    MyButton& zelle = ablauf_.Zelle(*loesung);
-    zelle.Frei = false;
-    const TColor farbe = zelle.Farbe;
-    const std::int32_t zustand = zelle.Zustand;
-    zelle.Farbe = clRed;
-    zelle.Zustand = 4;
-    ZelleZeichnen(zelle);
-    const TBrett& andere = Spiel.Spieler1AmZug ? Spiel.Brett2 : Spiel.Brett1;
-    const QPoint pos =
-        AussenLinksOben() + PaintBox1->pos() + QPoint(andere(1, 1).X, andere(1, 1).Y);
+    // A wrong pass: the solution in red while its message is up; the cell
+    // stays open.
+    const int brett = Spiel.Spieler1AmZug ? 1 : 2;
+    loesung_ = std::pair{brett, *loesung};
+    ZelleZeichnen(brett, *loesung);
+    const Zellansicht andere = Ansicht(3 - brett, {1, 1});
+    const QPoint pos = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
     const QString text = QStringLiteral("Das ist die Lösung!");
     SpielMeldung(
         text, [&] { return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos); });
-    zelle.Frei = true;
-    zelle.Farbe = clBtnFace;
-    ZelleZeichnen(zelle);
-    zelle.Farbe = farbe;
-    zelle.Zustand = zustand;
+    loesung_.reset();
+    // The disc drawn away in button face: the answer on a raised cell again.
+    Zellansicht weg = Ansicht(brett, *loesung);
+    weg.Zustand = 4;
+    weg.Farbe = clBtnFace;
+    ZelleZeichnen(brett, *loesung, weg);
   }
   // Passing never wins.
   ablauf_.ZugWechseln();
@@ -423,8 +430,8 @@ void TBingoForm::BretterZeichnen() {
   fokusGezeichnet_.reset();
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
-      ZeichneButton(Spiel.Brett1(k, l), *PaintBox1);
-      ZeichneButton(Spiel.Brett2(k, l), *PaintBox1);
+      ZeichneButton(Ansicht(1, {k, l}), *PaintBox1);
+      ZeichneButton(Ansicht(2, {k, l}), *PaintBox1);
     }
   }
 }

@@ -16,6 +16,7 @@
 
 #include "core/game/brett.h"
 #include "core/game/spielablauf.h"
+#include "gui/drawing/zeichnebutton.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/paintbox.h"
 #include "gui/platform/zugang.h"
@@ -92,6 +93,10 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   /// The board (1 or 2) and cell where the frame is drawn now, if anywhere.
   std::optional<std::pair<int, Feld>> FokusGezeichnet() const { return fokusGezeichnet_; }
 
+  /// A cell of board 1 or 2 as it is drawn now: at its place for the cell
+  /// size, in its look (the solution of a wrong pass in red).
+  Zellansicht Ansicht(int brett, Feld feld) const;
+
   /// Whether the computer is making its move right now (glide, pass press).
   bool ComputerZieht() const { return ablauf_.ComputerZieht(); }
   /// Nominal outer width and height (frame and caption included).
@@ -119,8 +124,10 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   void ZugBeenden();
   /// What a person's press on a cell of the board on turn leads to.
   void DruckAuswerten(const Druck& druck);
-  /// Draws a cell of a board, with the focus frame if it has it.
-  void ZelleZeichnen(const MyButton& zelle);
+  /// Draws a cell of a board as it looks now (or in the look given), with the
+  /// focus frame if it has it, and tells screen readers of the change.
+  void ZelleZeichnen(int brett, Feld feld);
+  void ZelleZeichnen(int brett, Feld feld, const Zellansicht& ansicht);
   /// Draws the focus frame where it belongs now (on the board on turn while a
   /// person may press and the board has the keyboard), and only there.
   void FokusZeigen();
@@ -150,6 +157,8 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   QDialog* hilfefenster_ = nullptr;
   bool hilfeOffen_ = false;       ///< the help window is up, or its closing message
   bool endeAngefordert_ = false;  ///< "&Ende" or the close box during the computer's move
+  /// The solution of a wrong pass, shown while its message is up: board and cell.
+  std::optional<std::pair<int, Feld>> loesung_;
   /// View state: the focus frame's cell on each board, and where it is drawn.
   Feld fokusFeld_[2] = {{3, 3}, {3, 3}};
   std::optional<std::pair<int, Feld>> fokusGezeichnet_;

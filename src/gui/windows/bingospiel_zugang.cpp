@@ -32,16 +32,22 @@ QString Von(const std::string& name) {
 
 }  // namespace
 
-void TBingoForm::ZelleZeichnen(const MyButton& zelle) {
-  ZeichneButton(zelle, *PaintBox1);
-  for (int b : {1, 2}) {
-    for (int i = 0; i < 25; ++i) {
-      const Feld f = ElementFeld(i);
-      if (&BrettNr(b)(f.k, f.l) != &zelle) continue;
-      if (fokusGezeichnet_ == std::pair{b, f}) ZeichneFokus(zelle, *PaintBox1);
-      ZugangGeaendert(*PaintBox1, b - 1, i);
-    }
-  }
+Zellansicht TBingoForm::Ansicht(int brett, Feld feld) const {
+  Zellansicht a = ZellansichtVon(BrettNr(brett)(feld.k, feld.l), brett, Zellgroesse);
+  // The solution of a wrong pass: a red disc with the answer on a sunken cell.
+  if (loesung_ == std::pair{brett, feld})
+    SetzeButton(a, a.X, a.Y, a.Breite, a.Hoehe, 4, false, clRed);
+  return a;
+}
+
+void TBingoForm::ZelleZeichnen(int brett, Feld feld) {
+  ZelleZeichnen(brett, feld, Ansicht(brett, feld));
+}
+
+void TBingoForm::ZelleZeichnen(int brett, Feld feld, const Zellansicht& ansicht) {
+  ZeichneButton(ansicht, *PaintBox1);
+  if (fokusGezeichnet_ == std::pair{brett, feld}) ZeichneFokus(ansicht, *PaintBox1);
+  ZugangGeaendert(*PaintBox1, brett - 1, ElementIndex(feld));
 }
 
 void TBingoForm::FokusZeigen() {
@@ -53,12 +59,12 @@ void TBingoForm::FokusZeigen() {
   if (soll == fokusGezeichnet_) return;
   if (fokusGezeichnet_) {
     const auto [b, f] = *fokusGezeichnet_;
-    FokusEntfernen(BrettNr(b)(f.k, f.l), *PaintBox1);
+    FokusEntfernen(Ansicht(b, f), *PaintBox1);
   }
   fokusGezeichnet_ = soll;
   if (soll) {
     const auto [b, f] = *soll;
-    ZeichneFokus(BrettNr(b)(f.k, f.l), *PaintBox1);
+    ZeichneFokus(Ansicht(b, f), *PaintBox1);
     ZugangFokusMelden(*PaintBox1, b - 1, ElementIndex(f));
   }
 }
@@ -153,14 +159,13 @@ QString TBingoForm::UhrAnsage() const {
 int TBingoForm::Gruppen() const { return 2; }
 
 Zugangsinfo TBingoForm::Gruppe(int g) const {
-  const TBrett& brett = BrettNr(g + 1);
   const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
   Zugangsinfo info;
   info.name = QStringLiteral("Brett ") + Von(name);
   if (Spiel.Spieler1AmZug == (g == 0) && !Spiel.SpielAus)
     info.beschreibung = QStringLiteral("am Zug");
-  const MyButton& a = brett(1, 1);
-  const MyButton& z = brett(5, 5);
+  const Zellansicht a = Ansicht(g + 1, {1, 1});
+  const Zellansicht z = Ansicht(g + 1, {5, 5});
   info.rechteck = QRect(QPoint(a.X, a.Y), QPoint(z.X + z.Breite + 1, z.Y + z.Hoehe + 1));
   return info;
 }
@@ -170,12 +175,17 @@ int TBingoForm::Elemente(int /*g*/) const { return 25; }
 Zugangsinfo TBingoForm::Element(int g, int i) const {
   const Feld f = ElementFeld(i);
   const MyButton& zelle = BrettNr(g + 1)(f.k, f.l);
+  const Zellansicht ansicht = Ansicht(g + 1, f);
   const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
+  QString stand = QStringLiteral("frei");
+  if (!zelle.Frei) stand = QStringLiteral("belegt ") + Von(name);
+  // Shown in red while its message is up, it is still open.
+  if (loesung_ == std::pair{g + 1, f}) stand = QStringLiteral("frei, die Lösung");
   Zugangsinfo info;
-  info.name = QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") +
-              (zelle.Frei ? QStringLiteral("frei") : QStringLiteral("belegt ") + Von(name));
+  info.name =
+      QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") + stand;
   info.beschreibung = QStringLiteral("Zeile %1, Spalte %2").arg(f.l).arg(f.k);
-  info.rechteck = QRect(zelle.X, zelle.Y, zelle.Breite + 2, zelle.Hoehe + 2);
+  info.rechteck = QRect(ansicht.X, ansicht.Y, ansicht.Breite + 2, ansicht.Hoehe + 2);
   info.fokussiert = fokusGezeichnet_ == std::pair{g + 1, f};
   return info;
 }

@@ -38,7 +38,7 @@ TEST(Gewonnen, TwentyTakenCellsWithoutAFullLineDoNotWin) {
 
 TEST(Gewonnen, OnlyTheFreeFlagCounts) {
   TBrett b = mitGenommen({{1, 1}, {1, 2}, {1, 3}, {1, 4}});
-  for (MyButton& z : b.Zellen) z.Zustand = 5;
+  for (MyButton& z : b.Zellen) z.Treffer = 5;
   EXPECT_FALSE(Gewonnen(b));
   EXPECT_TRUE(Gewonnen(mitGenommen({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}})));
 }

@@ -5,47 +5,24 @@
 
 namespace {
 
-TEST(MyButtons, SetzeButtonStoresItsSevenValuesAndKeepsTheCellsTask) {
+// Taking a cell closes it for good and counts each time: a right press on a
+// taken cell whose answer fits again counts once more. The task stays.
+TEST(MyButtons, NehmenClosesTheCellAndCountsEachTime) {
   MyButton b;
+  b.Ort = {2, 4};
   BruchSetzen(b.Ergebnis, 1, 2, 3);
   b.Aufgabe.OpText = " von ";
-  b.Bild.Bildart = kPizza;
-  SetzeButton(b, 10, 20, 74, 64, 1, true, clYellow);
-  EXPECT_EQ(b.X, 10);
-  EXPECT_EQ(b.Y, 20);
-  EXPECT_EQ(b.Breite, 74);
-  EXPECT_EQ(b.Hoehe, 64);
-  EXPECT_EQ(b.Zustand, 1);
   EXPECT_TRUE(b.Frei);
-  EXPECT_EQ(b.Farbe, clYellow);
+  EXPECT_EQ(b.Treffer, 0);
+  Nehmen(b);
+  EXPECT_FALSE(b.Frei);
+  EXPECT_EQ(b.Treffer, 1);
+  Nehmen(b);
+  EXPECT_FALSE(b.Frei);
+  EXPECT_EQ(b.Treffer, 2);
+  EXPECT_EQ(b.Ort, (Feld{2, 4}));
   EXPECT_EQ(b.Ergebnis.Zaehler, 2);
   EXPECT_EQ(b.Aufgabe.OpText, " von ");
-  EXPECT_EQ(b.Bild.Bildart, kPizza);
-}
-
-// Strictly inside: the frame lines X, X + Breite, Y and Y + Hoehe are outside.
-TEST(MyButtons, ImButtonIsTrueStrictlyInsideTheFrame) {
-  MyButton b;
-  SetzeButton(b, 100, 50, 74, 64, 1, true, clLime);
-  struct Fall {
-    std::int32_t px, py;
-    bool drin;
-  };
-  const Fall faelle[] = {
-      {100, 80, false},   // left frame line
-      {174, 80, false},   // right frame line
-      {130, 50, false},   // top frame line
-      {130, 114, false},  // bottom frame line
-      {100, 50, false},   // corner
-      {174, 114, false},  // opposite corner
-      {101, 80, true},    // just inside, each side
-      {173, 80, true},   {130, 51, true},  {130, 113, true},
-      {101, 51, true},   {173, 113, true}, {99, 80, false},  // outside
-      {130, 115, false},
-  };
-  for (const Fall& f : faelle) {
-    EXPECT_EQ(ImButton(b, f.px, f.py), f.drin) << "(" << f.px << ", " << f.py << ")";
-  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class Ablauf : public ::testing::Test {
   }
   void Neu(std::uint32_t seed = 1) {
     zufall.Seed(seed);
-    ablauf.Init(80, Automatik::Keine, messer);
+    ablauf.Init(Automatik::Keine, messer);
   }
   Feld Passendes(bool passt) const {
     for (int k = 1; k <= 5; ++k) {
@@ -136,12 +136,9 @@ TEST_F(Ablauf, PressesCountOnlyWhenAPersonIsOnTurnAndNothingElseIsUp) {
   ASSERT_TRUE(ablauf.ZugBeginnen(messer));
   const Feld richtig = Passendes(true);
   const MyButton& zelle = ablauf.BrettAmZug()(richtig.k, richtig.l);
-  const auto mitte = [&] {
-    return std::pair{zelle.X + zelle.Breite / 2, zelle.Y + zelle.Hoehe / 2};
-  };
 
   spiel.MeldungOffen = true;
-  EXPECT_EQ(ablauf.Druecken(mitte().first, mitte().second).art, Druck::Art::Ignoriert);
+  EXPECT_EQ(ablauf.Druecken(richtig).art, Druck::Art::Ignoriert);
   EXPECT_FALSE(ablauf.PassenMoeglich());
   spiel.MeldungOffen = false;
   ablauf.ComputerBeginnt(std::nullopt);
@@ -155,14 +152,11 @@ TEST_F(Ablauf, PressesCountOnlyWhenAPersonIsOnTurnAndNothingElseIsUp) {
   einst.Spieler1 = "Anna";
   EXPECT_TRUE(zelle.Frei);
 
-  // On a frame line, or between cells: a miss that changes nothing.
-  EXPECT_EQ(ablauf.Druecken(zelle.X, zelle.Y + 10).art, Druck::Art::Daneben);
-  EXPECT_EQ(ablauf.Druecken(zelle.X + zelle.Breite + 2, zelle.Y + 10).art, Druck::Art::Daneben);
-  const Druck d = ablauf.Druecken(mitte().first, mitte().second);
+  const Druck d = ablauf.Druecken(richtig);
   EXPECT_EQ(d.art, Druck::Art::Richtig);
   EXPECT_EQ(d.feld, richtig);
   EXPECT_FALSE(zelle.Frei);
-  EXPECT_EQ(zelle.Zustand, 2);
+  EXPECT_EQ(zelle.Treffer, 1);
 }
 
 // Between a game's start or a turn's end and the next task (the window shown
@@ -177,9 +171,7 @@ TEST_F(Ablauf, NothingIsJudgedBeforeTheTurnsTaskIsGiven) {
     EXPECT_FALSE(ablauf.NimmtEingabe()) << wann;
     EXPECT_FALSE(ablauf.PassenMoeglich()) << wann;
     EXPECT_EQ(ablauf.Druecken(Feld{3, 3}).art, Druck::Art::Ignoriert) << wann;
-    const MyButton& z = ablauf.Zelle({2, 2});
-    EXPECT_EQ(ablauf.Druecken(z.X + z.Breite / 2, z.Y + z.Hoehe / 2).art, Druck::Art::Ignoriert)
-        << wann;
+    EXPECT_EQ(ablauf.Druecken(Feld{2, 2}).art, Druck::Art::Ignoriert) << wann;
     ablauf.UhrStarten();
     for (int tick = 1; tick <= 12; ++tick) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen) << wann;
   };
@@ -247,7 +239,7 @@ TEST_F(Ablauf, TestAndDauerReplaceTheSettingsAtEveryGame) {
   for (const Fall& f : faelle) {
     einst = Spieleinstellungen{"Anna", "Ben"};
     einst.Aufgabenart = 101;
-    ablauf.Init(46, f.automatik, messer);
+    ablauf.Init(f.automatik, messer);
     EXPECT_EQ(einst.Spieler1, f.spieler1);
     EXPECT_EQ(einst.Spieler2, f.spieler2);
     EXPECT_EQ(einst.Bedenkzeit, f.bedenkzeit);

@@ -21,8 +21,8 @@ constexpr int X = 20, Y = 10, W = 74, H = 74;
 class ZelleTest : public ::testing::Test {
  protected:
   ZelleTest() : box(nullptr, clSilver) { box.resize(130, 100); }
-  MyButton zelle(std::int32_t zustand, bool frei, TColor farbe) {
-    MyButton B;
+  Zellansicht zelle(std::int32_t zustand, bool frei, TColor farbe) {
+    Zellansicht B;
     B.X = X;
     B.Y = Y;
     B.Breite = W;
@@ -39,6 +39,80 @@ class ZelleTest : public ::testing::Test {
 
   PaintBox box;
 };
+
+TEST(Zellansicht, SetzeButtonStoresItsSevenValuesAndKeepsTheAnswer) {
+  Zellansicht b;
+  BruchSetzen(b.Ergebnis, 1, 2, 3);
+  SetzeButton(b, 10, 20, 74, 64, 1, true, clYellow);
+  EXPECT_EQ(b.X, 10);
+  EXPECT_EQ(b.Y, 20);
+  EXPECT_EQ(b.Breite, 74);
+  EXPECT_EQ(b.Hoehe, 64);
+  EXPECT_EQ(b.Zustand, 1);
+  EXPECT_TRUE(b.Frei);
+  EXPECT_EQ(b.Farbe, clYellow);
+  EXPECT_EQ(b.Ergebnis.Zaehler, 2);
+}
+
+// Strictly inside: the frame lines X, X + Breite, Y and Y + Hoehe are outside.
+TEST(Zellansicht, ImButtonIsTrueStrictlyInsideTheFrame) {
+  Zellansicht b;
+  SetzeButton(b, 100, 50, 74, 64, 1, true, clLime);
+  struct Fall {
+    std::int32_t px, py;
+    bool drin;
+  };
+  const Fall faelle[] = {
+      {100, 80, false},   // left frame line
+      {174, 80, false},   // right frame line
+      {130, 50, false},   // top frame line
+      {130, 114, false},  // bottom frame line
+      {100, 50, false},   // corner
+      {174, 114, false},  // opposite corner
+      {101, 80, true},    // just inside, each side
+      {173, 80, true},   {130, 51, true},  {130, 113, true},
+      {101, 51, true},   {173, 113, true}, {99, 80, false},  // outside
+      {130, 115, false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(ImButton(b, f.px, f.py), f.drin) << "(" << f.px << ", " << f.py << ")";
+  }
+}
+
+// A board's cell on the screen: board 1 from the left edge, board 2 after a
+// gap of 50 pixels, cells at the pitch and 6 pixels smaller; yellow discs on
+// the left, green on the right; the drawing state counts the takings.
+TEST(Zellansicht, CellsLieAtTheirPitchWithTheirBoardsColour) {
+  struct Fall {
+    int brett;
+    Feld ort;
+    std::int32_t zellgroesse;
+    int treffer;
+    Zellansicht soll;
+  } const faelle[] = {
+      {1, {1, 1}, 80, 0, {0, 0, 74, 74, 1, true, clYellow, {}}},
+      {1, {2, 3}, 80, 1, {80, 160, 74, 74, 2, false, clYellow, {}}},
+      {2, {1, 1}, 80, 0, {450, 0, 74, 74, 1, true, clLime, {}}},
+      {2, {5, 5}, 46, 2, {230 + 50 + 184, 184, 40, 40, 3, false, clLime, {}}},
+  };
+  for (const Fall& f : faelle) {
+    MyButton zelle;
+    zelle.Ort = f.ort;
+    BruchSetzen(zelle.Ergebnis, 0, 3, 4);
+    for (int i = 0; i < f.treffer; ++i) Nehmen(zelle);
+    const Zellansicht a = ZellansichtVon(zelle, f.brett, f.zellgroesse);
+    SCOPED_TRACE(std::to_string(f.brett) + ": " + std::to_string(f.ort.k) + "," +
+                 std::to_string(f.ort.l));
+    EXPECT_EQ(a.X, f.soll.X);
+    EXPECT_EQ(a.Y, f.soll.Y);
+    EXPECT_EQ(a.Breite, f.soll.Breite);
+    EXPECT_EQ(a.Hoehe, f.soll.Hoehe);
+    EXPECT_EQ(a.Zustand, f.soll.Zustand);
+    EXPECT_EQ(a.Frei, f.soll.Frei);
+    EXPECT_EQ(a.Farbe, f.soll.Farbe);
+    EXPECT_EQ(a.Ergebnis.Zaehler, 3);
+  }
+}
 
 TEST_F(ZelleTest, FrameIsRaisedWhileOpenAndSunkenOnceTaken) {
   struct Linie {
@@ -93,7 +167,7 @@ TEST_F(ZelleTest, ZustandDecidesBetweenAnswerDiscAndAnswerOnDisc) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE("Zustand " + std::to_string(f.zustand));
     box.flaeche().Loeschen();
-    const MyButton B = zelle(f.zustand, f.frei, f.farbe);
+    const Zellansicht B = zelle(f.zustand, f.frei, f.farbe);
     ZeichneButton(B, box);
     // The answer is centred by its measured width on the cell's middle row.
     const int xb = X + W / 2 - B.Ergebnis.Breite / 2, yb = Y + H / 2;
@@ -138,7 +212,7 @@ TEST_F(ZelleTest, FocusFrameIsClearlyVisibleOnEveryKindOfCell) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     brett.flaeche().Loeschen();
-    const MyButton B = zelle(f.zustand, f.frei, f.farbe);
+    const Zellansicht B = zelle(f.zustand, f.frei, f.farbe);
     ZeichneButton(B, brett);
     ZeichneFokus(B, brett);
     double kleinster = 100;
@@ -146,8 +220,10 @@ TEST_F(ZelleTest, FocusFrameIsClearlyVisibleOnEveryKindOfCell) {
     for (int t = 2; t < W - 1; ++t) {
       const struct {
         int x, y, dx, dy;  ///< first band pixel, and the step into the cell
-      } seiten[] = {{X + 2, Y + t, 1, 0}, {X + W - 1, Y + t, -1, 0},
-                    {X + t, Y + 2, 0, 1}, {X + t, Y + H - 1, 0, -1}};
+      } seiten[] = {{X + 2, Y + t, 1, 0},
+                    {X + W - 1, Y + t, -1, 0},
+                    {X + t, Y + 2, 0, 1},
+                    {X + t, Y + H - 1, 0, -1}};
       for (const auto& s : seiten) {
         for (int i = 0; i < kFokusBreite; ++i) {
           ASSERT_EQ(bild(s.x + i * s.dx, s.y + i * s.dy), rahmen) << s.x << "," << s.y;
@@ -168,8 +244,9 @@ TEST_F(ZelleTest, FocusFrameIsClearlyVisibleOnEveryKindOfCell) {
 TEST_F(ZelleTest, FocusFrameLeavesNoTrace) {
   PaintBox brett(nullptr, clBtnFace);
   brett.resize(130, 100);
-  for (const auto& [zustand, frei] : {std::pair{1, true}, std::pair{2, false}, std::pair{4, false}}) {
-    const MyButton B = zelle(zustand, frei, clLime);
+  for (const auto& [zustand, frei] :
+       {std::pair{1, true}, std::pair{2, false}, std::pair{4, false}}) {
+    const Zellansicht B = zelle(zustand, frei, clLime);
     brett.flaeche().Loeschen();
     ZeichneButton(B, brett);
     const QImage ohne = brett.flaeche().Bild();

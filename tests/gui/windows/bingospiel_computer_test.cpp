@@ -35,9 +35,9 @@ TEST_F(Spielfenster, TheComputerGlidesToTheCellItTakes) {
     if (!z.Frei) genommen = &z;
   }
   ASSERT_NE(genommen, nullptr);
-  const QPoint ziel =
-      f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PaintBox1->pos() +
-      QPoint(genommen->X + genommen->Breite / 2 + 4, genommen->Y + genommen->Hoehe / 2 + 23);
+  const Zellansicht a = ansicht(*f, *genommen);
+  const QPoint ziel = f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PaintBox1->pos() +
+                      QPoint(a.X + a.Breite / 2 + 4, a.Y + a.Hoehe / 2 + 23);
   const Punkt ende = zeiger.wege.back();
   EXPECT_LE(std::abs(ende.x - ziel.x()), Einst.Cursortempo + 5);
   EXPECT_LE(std::abs(ende.y - ziel.y()), Einst.Cursortempo + 5);
@@ -201,9 +201,8 @@ TEST_F(Spielfenster, PressesDuringTheComputersMoveAreDroppedAndEndeWaitsForIt) {
 TEST_F(Spielfenster, NochmalShowsTheNewGameBeforeTheComputersFirstGlide) {
   auto f = spiel(101, "PC", "Ben", ErsteAufgabe::Nein);
   for (int i = 1; i <= 5; ++i) Spiel.Brett1(i, i).Frei = false;
-  Spiel.Brett1(1, 1).Zustand = 2;
-  Spiel.Brett2(2, 3).Frei = false;
-  Spiel.Brett2(2, 3).Zustand = 2;
+  Nehmen(Spiel.Brett1(1, 1));
+  Nehmen(Spiel.Brett2(2, 3));
   f->FormPaint();
   f->SpielEnde();
   ASSERT_TRUE(Spiel.SpielAus);
@@ -271,7 +270,7 @@ TEST_F(Spielfenster, InputArrivingAtTheWrongMomentIsDropped) {
   const bool amZug = Spiel.Spieler1AmZug;
   f->PassButtonClick();
   f->HilfeButtonClick();
-  f->PaintBox1MouseDown(Qt::LeftButton, Spiel.Brett1(1, 1).X + 10, Spiel.Brett1(1, 1).Y + 10);
+  f->PaintBox1MouseDown(Qt::LeftButton, f->Ansicht(1, {1, 1}).X + 10, f->Ansicht(1, {1, 1}).Y + 10);
   f->Timer1Timer();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(Spiel.Spieler1AmZug, amZug);

@@ -50,7 +50,7 @@ TEST_F(Spielfenster, ReturnAndSpacePressTheFramedCellAsAClick) {
     auto f = spiel(110, "Anna", "Ben");
     MyButton* falsch = zelle(Spiel.Brett1, false);
     ASSERT_NE(falsch, nullptr);
-    hin(*f, feldVon(Spiel.Brett1, *falsch));
+    hin(*f, falsch->Ort);
     taste(*f, druck);
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Schade! Das war leider falsch!"));
@@ -62,15 +62,13 @@ TEST_F(Spielfenster, ReturnAndSpacePressTheFramedCellAsAClick) {
     EXPECT_EQ(f->FokusGezeichnet(), (std::pair{2, Feld{3, 3}}));
     MyButton* richtig = zelle(Spiel.Brett2, true);
     ASSERT_NE(richtig, nullptr);
-    hin(*f, feldVon(Spiel.Brett2, *richtig));
+    hin(*f, richtig->Ort);
     taste(*f, druck);
     EXPECT_FALSE(richtig->Frei);
-    EXPECT_EQ(richtig->Zustand, 2);
+    EXPECT_EQ(richtig->Treffer, 1);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_TRUE(Spiel.Spieler1AmZug);
-    EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), richtig->X + richtig->Breite / 2,
-                             richtig->Y + 8),
-              QFarbe(clLime).rgb());
+    EXPECT_EQ(scheibe(*f, *richtig), QFarbe(clLime).rgb());
   }
 }
 
@@ -78,21 +76,19 @@ TEST_F(Spielfenster, ReturnOnATakenCellFollowsTheRulesOfAClick) {
   auto f = spiel(110, "Anna", "Ben");
   // A taken cell whose answer does not fit: wrong, the turn is lost.
   MyButton* z = zelle(Spiel.Brett1, false);
-  z->Frei = false;
-  z->Zustand = 2;
-  hin(*f, feldVon(Spiel.Brett1, *z));
+  Nehmen(*z);
+  hin(*f, z->Ort);
   taste(*f, Qt::Key_Return);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_FALSE(Spiel.Spieler1AmZug);
   // A taken cell whose answer fits: it stays taken, the turn passes.
   MyButton* t = zelle(Spiel.Brett2, true);
-  t->Frei = false;
-  t->Zustand = 2;
-  hin(*f, feldVon(Spiel.Brett2, *t));
+  Nehmen(*t);
+  hin(*f, t->Ort);
   taste(*f, Qt::Key_Space);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_FALSE(t->Frei);
-  EXPECT_EQ(t->Zustand, 3);
+  EXPECT_EQ(t->Treffer, 2);
   EXPECT_TRUE(Spiel.Spieler1AmZug);
 }
 
@@ -190,12 +186,11 @@ TEST_F(Spielfenster, KeysDuringTheComputersMoveAreIgnored) {
 TEST_F(Spielfenster, TheFrameIsDrawnOverOpenAndTakenCells) {
   auto f = spiel(110, "Anna", "Ben");
   MyButton& genommen = Spiel.Brett1(2, 2);
-  genommen.Frei = false;
-  genommen.Zustand = 2;
+  Nehmen(genommen);
   f->FormPaint();
   for (Feld feld : {Feld{2, 2}, Feld{2, 3}}) {
     hin(*f, feld);
-    const MyButton& z = Spiel.Brett1(feld.k, feld.l);
+    const Zellansicht z = f->Ansicht(1, feld);
     const QImage bild = f->PaintBox1->flaeche().Bild();
     for (QPoint p : {QPoint(z.X + 2, z.Y + 30), QPoint(z.X + z.Breite - 1, z.Y + 30),
                      QPoint(z.X + 30, z.Y + 2), QPoint(z.X + 30, z.Y + z.Hoehe - 1)}) {
@@ -204,8 +199,8 @@ TEST_F(Spielfenster, TheFrameIsDrawnOverOpenAndTakenCells) {
     }
   }
   // After leaving the taken cell, its disc is whole again.
-  EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), genommen.X + 4,
-                           genommen.Y + genommen.Hoehe / 2),
+  const Zellansicht g = ansicht(*f, genommen);
+  EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), g.X + 4, g.Y + g.Hoehe / 2),
             QFarbe(clYellow).rgb());
 }
 
@@ -233,7 +228,8 @@ TEST_F(Spielfenster, ScreenReadersSeeCellsTaskClockAndTurn) {
   EXPECT_EQ(z->text(QAccessible::Name),
             QString::fromStdString(BruchGesprochen(c32.Ergebnis)) + QStringLiteral(", frei"));
   EXPECT_EQ(z->text(QAccessible::Description), QStringLiteral("Zeile 2, Spalte 3"));
-  EXPECT_EQ(z->rect().topLeft(), f->PaintBox1->mapToGlobal(QPoint(c32.X, c32.Y)));
+  const Zellansicht a32 = f->Ansicht(1, {3, 2});
+  EXPECT_EQ(z->rect().topLeft(), f->PaintBox1->mapToGlobal(QPoint(a32.X, a32.Y)));
 
   // The centre is framed and focused; the frame moves, so does the focus.
   ASSERT_TRUE(f->PaintBox1->hasFocus());
@@ -245,7 +241,7 @@ TEST_F(Spielfenster, ScreenReadersSeeCellsTaskClockAndTurn) {
   // A taken cell says whose it is.
   MyButton* richtig = zelle(Spiel.Brett1, true);
   ASSERT_NE(richtig, nullptr);
-  const Feld feld = feldVon(Spiel.Brett1, *richtig);
+  const Feld feld = richtig->Ort;
   klick(*f, *richtig);
   ZugAbwarten(*f);
   EXPECT_TRUE(links->child((feld.l - 1) * 5 + feld.k - 1)

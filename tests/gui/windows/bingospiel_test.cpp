@@ -91,7 +91,7 @@ TEST_F(Spielfenster, InitFillsBoardsWithUniqueAnswersAndPlayerOneBegins) {
     for (std::size_t i = 0; i < 25; ++i) {
       const MyButton& z = b->Zellen[i];
       EXPECT_TRUE(z.Frei);
-      EXPECT_EQ(z.Zustand, 1);
+      EXPECT_EQ(z.Treffer, 0);
       EXPECT_GT(z.Ergebnis.Breite, 2) << "measured for centring";
       for (std::size_t j = 0; j < i; ++j) {
         const TBruch& a = b->Zellen[j].Ergebnis;
@@ -100,11 +100,12 @@ TEST_F(Spielfenster, InitFillsBoardsWithUniqueAnswersAndPlayerOneBegins) {
       }
     }
   }
-  EXPECT_EQ(Spiel.Brett1(2, 3).X, 80);
-  EXPECT_EQ(Spiel.Brett1(2, 3).Y, 160);
-  EXPECT_EQ(Spiel.Brett2(1, 1).X, 5 * 80 + 50);
-  EXPECT_EQ(Spiel.Brett2(1, 1).Farbe, clLime);
-  EXPECT_EQ(Spiel.Brett1(1, 1).Breite, 74);
+  EXPECT_EQ(Spiel.Brett1(2, 3).Ort, (Feld{2, 3}));
+  EXPECT_EQ(f.Ansicht(1, {2, 3}).X, 80);
+  EXPECT_EQ(f.Ansicht(1, {2, 3}).Y, 160);
+  EXPECT_EQ(f.Ansicht(2, {1, 1}).X, 5 * 80 + 50);
+  EXPECT_EQ(f.Ansicht(2, {1, 1}).Farbe, clLime);
+  EXPECT_EQ(f.Ansicht(1, {1, 1}).Breite, 74);
 }
 
 TEST_F(Spielfenster, ARightPressTakesTheCellAndPassesTheTurn) {
@@ -113,12 +114,11 @@ TEST_F(Spielfenster, ARightPressTakesTheCellAndPassesTheTurn) {
   ASSERT_NE(z, nullptr);
   klick(*f, *z);
   EXPECT_FALSE(z->Frei);
-  EXPECT_EQ(z->Zustand, 2);
+  EXPECT_EQ(z->Treffer, 1);
   EXPECT_FALSE(Spiel.Spieler1AmZug);
   EXPECT_TRUE(dialoge.gezeigt.empty());
   // The disc in yellow is drawn at the cell's middle.
-  EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), z->X + z->Breite / 2, z->Y + 8),
-            QFarbe(clYellow).rgb());
+  EXPECT_EQ(scheibe(*f, *z), QFarbe(clYellow).rgb());
 }
 
 TEST_F(Spielfenster, AWrongPressIsToldAndCostsTheTurn) {
@@ -148,8 +148,8 @@ TEST_F(Spielfenster, AWrongPressIsShownUntilConfirmedWithOk) {
 
 TEST_F(Spielfenster, PressesOnTheOtherBoardOrOnACellBorderDoNothing) {
   auto f = spiel(110, "Anna", "Ben");
-  const MyButton& links = Spiel.Brett1(2, 2);
-  const MyButton& rechts = Spiel.Brett2(2, 2);
+  const Zellansicht links = f->Ansicht(1, {2, 2});
+  const Zellansicht rechts = f->Ansicht(2, {2, 2});
   for (QPoint p : {QPoint(rechts.X + 10, rechts.Y + 10), QPoint(links.X, links.Y + 10),
                    QPoint(links.X + links.Breite, links.Y + 10), QPoint(links.X + 10, links.Y),
                    QPoint(links.X + links.Breite + 3, links.Y + 10)}) {
@@ -162,6 +162,10 @@ TEST_F(Spielfenster, PressesOnTheOtherBoardOrOnACellBorderDoNothing) {
   }
 }
 
+// A wrong pass shows the solution as a red disc with its answer on a sunken
+// cell while "Das ist die Lösung!" is up; the cell stays open all the while,
+// and screen readers hear it so. Afterwards the disc is gone and the answer
+// shows on a raised cell again.
 TEST_F(Spielfenster, AWrongPassShowsTheSolutionInRedAndRestoresTheCell) {
   auto f = spiel(110, "Anna", "Ben");
   // The task on show is always from the board here unless a fresh one came up.
@@ -170,25 +174,50 @@ TEST_F(Spielfenster, AWrongPassShowsTheSolutionInRedAndRestoresTheCell) {
     if (BruchVergleich(z.Ergebnis, Spiel.AktErgebnis) == '=') loesung = &z;
   }
   ASSERT_NE(loesung, nullptr);
+  // The focus frame elsewhere, so that only the pass changes the cell's pixels.
+  if (loesung->Ort == f->FokusFeld(1)) taste(*f, loesung->Ort.k > 1 ? Qt::Key_Left : Qt::Key_Right);
+  const Zellansicht a = ansicht(*f, *loesung);
+  const QImage vorher = f->PaintBox1->flaeche().Bild();
+  QAccessibleInterface* links = QAccessible::queryAccessibleInterface(f->PaintBox1)->child(0);
+  QAccessibleInterface* zelleFuerLeser =
+      links->child((loesung->Ort.l - 1) * 5 + loesung->Ort.k - 1);
+  const QString gesprochen = QString::fromStdString(BruchGesprochen(loesung->Ergebnis));
+  ASSERT_EQ(zelleFuerLeser->text(QAccessible::Name), gesprochen + QStringLiteral(", frei"));
+  bool gesehen = false;
   dialoge.waehrend = [&](const AufgezeichneterDialog& d) {
+    gesehen = true;
     EXPECT_EQ(d.text, QStringLiteral("Das ist die Lösung!"));
     EXPECT_EQ(d.typ, DialogTyp::Fehler);
-    EXPECT_FALSE(loesung->Frei);
-    EXPECT_EQ(loesung->Farbe, clRed);
-    EXPECT_EQ(loesung->Zustand, 4);
-    EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), loesung->X + loesung->Breite / 2,
-                             loesung->Y + 8),
-              QFarbe(clRed).rgb());
+    EXPECT_TRUE(loesung->Frei) << "the record keeps the cell open";
+    EXPECT_EQ(loesung->Treffer, 0);
+    EXPECT_EQ(scheibe(*f, *loesung), QFarbe(clRed).rgb());
+    EXPECT_EQ(LogischesPixel(f->PaintBox1->flaeche().Bild(), a.X + 30, a.Y), QFarbe(clGray).rgb())
+        << "drawn sunken";
+    EXPECT_EQ(zelleFuerLeser->text(QAccessible::Name),
+              gesprochen + QStringLiteral(", frei, die Lösung"));
   };
   f->PassButton->click();
+  ASSERT_TRUE(gesehen);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  const Zellansicht ecke2 = f->Ansicht(2, {1, 1});
   const QPoint ecke = f->mapToGlobal(QPoint(0, 0)) - ClientVersatz() + f->PaintBox1->pos() +
-                      QPoint(Spiel.Brett2(1, 1).X, Spiel.Brett2(1, 1).Y);
+                      QPoint(ecke2.X, ecke2.Y);
   EXPECT_EQ(dialoge.gezeigt[0].pos, ecke) << "over the other board's corner";
   EXPECT_TRUE(loesung->Frei);
-  EXPECT_EQ(loesung->Farbe, clYellow);
-  EXPECT_EQ(loesung->Zustand, 1);
   EXPECT_FALSE(Spiel.Spieler1AmZug);
+  EXPECT_EQ(zelleFuerLeser->text(QAccessible::Name), gesprochen + QStringLiteral(", frei"));
+  // Raised again, no disc: the cell looks as before the pass. The boards' box
+  // is transparent over the window's button face, where the disc is wiped.
+  const QImage nachher = f->PaintBox1->flaeche().Bild();
+  const int r = static_cast<int>(nachher.devicePixelRatio());
+  const auto sichtbar = [](QRgb p) { return qAlpha(p) == 0 ? QFarbe(clBtnFace).rgb() : p; };
+  int anders = 0;
+  for (int y = a.Y * r; y < (a.Y + a.Hoehe + 2) * r; ++y) {
+    for (int x = a.X * r; x < (a.X + a.Breite + 2) * r; ++x) {
+      anders += sichtbar(nachher.pixel(x, y)) != sichtbar(vorher.pixel(x, y));
+    }
+  }
+  EXPECT_EQ(anders, 0);
 }
 
 TEST_F(Spielfenster, SameValueInAnotherFormIsARightPressAndARightPass) {

@@ -86,10 +86,21 @@ class Spielfenster : public ::testing::Test {
     return einmal;
   }
 
+  // The board (1 or 2) a cell of the game record belongs to.
+  static int brettVon(const MyButton& z) {
+    const MyButton* erste = Spiel.Brett1.Zellen.data();
+    return &z >= erste && &z < erste + 25 ? 1 : 2;
+  }
+  // A cell of the game record as the window draws it now.
+  static Zellansicht ansicht(const TBingoForm& f, const MyButton& z) {
+    return f.Ansicht(brettVon(z), z.Ort);
+  }
+
   // Clicks the middle of a cell of the board paint box.
   static void klick(TBingoForm& f, const MyButton& zelle) {
+    const Zellansicht a = ansicht(f, zelle);
     QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
-                      QPoint(zelle.X + zelle.Breite / 2, zelle.Y + zelle.Hoehe / 2));
+                      QPoint(a.X + a.Breite / 2, a.Y + a.Hoehe / 2));
   }
 
   // A key on the board paint box.
@@ -104,15 +115,16 @@ class Spielfenster : public ::testing::Test {
     taste(f, Qt::Key_Down, ziel.l - 1);
     taste(f, Qt::Key_Right, ziel.k - 1);
   }
-  // Where a cell lies on its board.
-  static Feld feldVon(const TBrett& brett, const MyButton& z) {
-    const auto i = static_cast<int>(&z - brett.Zellen.data());
-    return {i / 5 + 1, i % 5 + 1};
-  }
   // Whether the focus frame shows on a cell (a pixel of its left strip).
   static bool rahmen(TBingoForm& f, const MyButton& z) {
-    return LogischesPixel(f.PaintBox1->flaeche().Bild(), z.X + 3, z.Y + z.Hoehe / 2) ==
+    const Zellansicht a = ansicht(f, z);
+    return LogischesPixel(f.PaintBox1->flaeche().Bild(), a.X + 3, a.Y + a.Hoehe / 2) ==
            QFarbe(kFokusFarbe).rgb();
+  }
+  // The colour at a cell's middle, a little below its top: the disc's, when it has one.
+  static QRgb scheibe(TBingoForm& f, const MyButton& z) {
+    const Zellansicht a = ansicht(f, z);
+    return LogischesPixel(f.PaintBox1->flaeche().Bild(), a.X + a.Breite / 2, a.Y + 8);
   }
 
   // An open cell of the board whose answer fits (or does not fit) the answer on show.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/game/farben.h"
+#include "gui/platform/farben.h"
 
 // One fixed light palette, close to the classic light desktop the game was
 // drawn for, so black text on button face stays readable under any theme.
