@@ -38,6 +38,7 @@ QImage HilfeZeigen(const QStringList& argumente, Loesung loesung) {
 
   THelpForm hilfe;
   hilfe.SetzeSpielfenster(&spiel);
+  hilfe.SetzeFall(spiel.Ablauf().HilfeFall());
   hilfe.show();
   QCoreApplication::processEvents();  // the showing starts the window: init and FormPaint
   if (loesung == Loesung::Ja) hilfe.LoesButton->click();

@@ -5,19 +5,18 @@
 #include <cstdlib>
 #include <string>
 
-void Zufall::SeedAusUhrOderUmgebung() {
+std::uint32_t SaatAusUhrOderUmgebung() {
   if (const char* s = std::getenv("TELVARIN_SEED"); s && *s) {
     char* ende = nullptr;
     unsigned long long v = std::strtoull(s, &ende, 10);
-    if (ende && *ende == '\0') {
-      Seed(static_cast<std::uint32_t>(v));
-      return;
-    }
+    if (ende && *ende == '\0') return static_cast<std::uint32_t>(v);
   }
   auto t = std::chrono::steady_clock::now().time_since_epoch().count() ^
            std::chrono::system_clock::now().time_since_epoch().count();
-  Seed(static_cast<std::uint32_t>(t ^ (t >> 32)));
+  return static_cast<std::uint32_t>(t ^ (t >> 32));
 }
+
+void Zufall::SeedAusUhrOderUmgebung() { Seed(SaatAusUhrOderUmgebung()); }
 
 // Multiply-shift instead of std::uniform_int_distribution, whose algorithm is
 // left to the library: a seed gives the same game with every standard library.

@@ -22,6 +22,9 @@ class Zufall {
   std::mt19937 gen_;
 };
 
+/// A seed from TELVARIN_SEED (a decimal number) if set, else from the clock.
+std::uint32_t SaatAusUhrOderUmgebung();
+
 /// The process-wide generator of the game's tasks and turns.
 Zufall& Zufallsgenerator();
 /// A second generator for what only looks different (the colour of a bar

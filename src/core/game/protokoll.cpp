@@ -15,6 +15,11 @@
 
 namespace {
 
+std::string Brett(int brett) { return "brett=" + std::to_string(brett); }
+std::string FeldText(Feld f) { return "feld=" + std::to_string(f.k) + "," + std::to_string(f.l); }
+std::string Wahl(std::optional<Feld> wahl) { return wahl ? FeldText(*wahl) : "passt"; }
+const char* JaNein(bool b) { return b ? "1" : "0"; }
+
 // Writes the whole text, or as much as the file takes without waiting. A FIFO
 // whose reader went away raises no SIGPIPE, which would end the program: the
 // signal is blocked for the write, and one it raised is taken back. False when
@@ -86,3 +91,49 @@ std::unique_ptr<Protokoll> ProtokollAusUmgebung() {
   }
   return protokoll;
 }
+
+void Zugprotokoll::SpielBegonnen(const Spieleinstellungen& einst) {
+  ziel_.Zeile("spiel art=" + std::to_string(einst.Aufgabenart) +
+              " computer1=" + JaNein(IstComputer(einst.Spieler1)) +
+              " computer2=" + JaNein(IstComputer(einst.Spieler2)));
+}
+
+void Zugprotokoll::AufgabeGestellt(const Zug& zug) {
+  ziel_.Zeile("aufgabe " + Brett(zug.brett) + " " + FeldText(zug.gezogen) +
+              " frisch=" + JaNein(zug.frisch) + " computer=" + JaNein(zug.computer));
+}
+
+void Zugprotokoll::Gedrueckt(const Zug& zug, Feld feld, const TBruch& /*wert*/, bool richtig) {
+  ziel_.Zeile("druck " + Brett(zug.brett) + " " + FeldText(feld) +
+              (richtig ? " richtig" : " falsch"));
+}
+
+void Zugprotokoll::Gepasst(const Zug& zug, std::optional<Feld> loesung) {
+  ziel_.Zeile("pass " + Brett(zug.brett) +
+              (loesung ? " falsch " + FeldText(*loesung) : std::string(" richtig")));
+}
+
+void Zugprotokoll::ZeitAbgelaufen(const Zug& zug) { ziel_.Zeile("zeit " + Brett(zug.brett)); }
+
+void Zugprotokoll::HilfeAuf(const Zug& /*zug*/) { ziel_.Zeile("hilfe-auf"); }
+
+void Zugprotokoll::HilfeZu(const Zug& /*zug*/) { ziel_.Zeile("hilfe-zu"); }
+
+void Zugprotokoll::ComputerBeginnt(const Zug& zug, std::optional<Feld> wahl) {
+  ziel_.Zeile("computer-beginnt " + Brett(zug.brett) + " " + Wahl(wahl));
+}
+
+void Zugprotokoll::ComputerEndet(const Zug& zug, std::optional<Feld> wahl) {
+  ziel_.Zeile("computer " + Brett(zug.brett) + " " + Wahl(wahl));
+}
+
+void Zugprotokoll::MeldungAuf(const Spielmeldung& meldung) {
+  // One line: the message's line breaks become spaces.
+  std::string zeile = "meldung-auf ";
+  for (char c : meldung.text) zeile += (c == '\r' || c == '\n') ? ' ' : c;
+  ziel_.Zeile(zeile);
+}
+
+void Zugprotokoll::MeldungZu(const Spielmeldung& /*meldung*/) { ziel_.Zeile("meldung-zu"); }
+
+void Zugprotokoll::SpielBeendet(int sieger) { ziel_.Zeile("ende " + Brett(sieger)); }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn log: one line per event of a game (game started, task, press,
-// pass, the computer's move, time-out, message up and down, game over), for
-// tests that watch the real program from outside. Written only when the
-// environment variable TELVARIN_PROTOKOLL names a file; the program itself
-// never reads it.
+// pass, the computer's move, time-out, message up and down, help, game
+// over), for tests that watch the real program from outside. Written only
+// when the environment variable TELVARIN_PROTOKOLL names a file; the program
+// itself never reads it.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/game/spielereignisse.h"
 
 class Protokoll {
  public:
@@ -39,3 +42,32 @@ class DateiProtokoll final : public Protokoll {
 /// The log that TELVARIN_PROTOKOLL names, or none when it is unset; when it
 /// cannot be opened, none and one line on standard error that says why.
 std::unique_ptr<Protokoll> ProtokollAusUmgebung();
+
+/// Writes the events of a game as the turn log's lines:
+///   spiel art=<kind> computer1=<0|1> computer2=<0|1>
+///   aufgabe brett=<b> feld=<k>,<l> frisch=<0|1> computer=<0|1>
+///   druck brett=<b> feld=<k>,<l> richtig|falsch
+///   pass brett=<b> richtig | pass brett=<b> falsch feld=<k>,<l>
+///   computer-beginnt brett=<b> feld=<k>,<l>|passt, computer brett=<b> feld=<k>,<l>|passt
+///   zeit brett=<b>, meldung-auf <text on one line>, meldung-zu, hilfe-auf, hilfe-zu,
+///   ende brett=<winner>
+class Zugprotokoll final : public Spielbeobachter {
+ public:
+  explicit Zugprotokoll(Protokoll& ziel) : ziel_(ziel) {}
+
+  void SpielBegonnen(const Spieleinstellungen& einst) override;
+  void AufgabeGestellt(const Zug& zug) override;
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig) override;
+  void Gepasst(const Zug& zug, std::optional<Feld> loesung) override;
+  void ZeitAbgelaufen(const Zug& zug) override;
+  void HilfeAuf(const Zug& zug) override;
+  void HilfeZu(const Zug& zug) override;
+  void ComputerBeginnt(const Zug& zug, std::optional<Feld> wahl) override;
+  void ComputerEndet(const Zug& zug, std::optional<Feld> wahl) override;
+  void MeldungAuf(const Spielmeldung& meldung) override;
+  void MeldungZu(const Spielmeldung& meldung) override;
+  void SpielBeendet(int sieger) override;
+
+ private:
+  Protokoll& ziel_;
+};

@@ -11,7 +11,11 @@ namespace {
 constexpr double kNeueAufgabeComputer = 0.18;
 constexpr double kNeueAufgabeMensch = 0.05;
 
-std::string FeldText(Feld f) { return std::to_string(f.k) + "," + std::to_string(f.l); }
+// Answers need no size where nothing is drawn.
+class OhneMass final : public BruchMesser {
+ public:
+  void Messen(TBruch&) override {}
+};
 
 }  // namespace
 
@@ -29,13 +33,21 @@ bool Passt(const TBruch& zelle, const TBruch& aktErgebnis) {
 Spielablauf::Spielablauf(Spielzustand& spiel, Spieleinstellungen& einst, Zufall& zufall)
     : spiel_(spiel), einst_(einst), zufall_(zufall) {}
 
-void Spielablauf::Melden(std::string_view ereignis) {
-  if (protokoll_) protokoll_->Zeile(ereignis);
+void Spielablauf::Anmelden(Spielbeobachter& beobachter) { beobachter_.push_back(&beobachter); }
+
+void Spielablauf::SetzeSpieler(Spieler& mensch, Spieler& computer) {
+  mensch_ = &mensch;
+  computer_ = &computer;
 }
 
-// ---------------------------------------------------------------- set-up
+Spieler& Spielablauf::SpielerAmZug() const { return ComputerAmZug() ? *computer_ : *mensch_; }
 
-void Spielablauf::Init(Automatik automatik, BruchMesser& messer) {
+// ---------------------------------------------------------------- a game
+
+void Spielablauf::NeuesSpiel() {
+  // Every game anew: from the clock in the program, from a fixed seed for
+  // reproducible games.
+  if (saat_) zufall_.Seed(saat_());
   spiel_.AufgabeGezeigt = false;
   spiel_.BildErzeugt = false;
   // Placeholder answers, so that no answer of the last game counts as taken.
@@ -46,13 +58,16 @@ void Spielablauf::Init(Automatik automatik, BruchMesser& messer) {
   spiel_.SpielAus = false;
   spiel_.MeldungOffen = false;
   computerZieht_ = false;
+  computerWahl_.reset();
   zugLaeuft_ = false;
+  hilfeOffen_ = false;
+  meldung_.reset();
+  loesung_.reset();
+  zug_ = Zug{};
 
-  const ErzeugerUmgebung umgebung{zufall_, messer, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
-  const auto erzeugen = [&](TBrett& brett, MyButton& zelle) {
-    AufgabeErzeugen(einst_.Aufgabenart, Antworten(brett), zelle.Ergebnis, zelle.Aufgabe, zelle.Bild,
-                    umgebung);
-  };
+  OhneMass ohneMass;
+  const ErzeugerUmgebung umgebung{zufall_, messer_ ? *messer_ : ohneMass, einst_.ErgebnisKuerzen,
+                                  spiel_.BildErzeugt};
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       for (TBrett* brett : {&spiel_.Brett1, &spiel_.Brett2}) {
@@ -60,34 +75,80 @@ void Spielablauf::Init(Automatik automatik, BruchMesser& messer) {
         zelle.Ort = {k, l};
         zelle.Frei = true;
         zelle.Treffer = 0;
-        erzeugen(*brett, zelle);
+        AufgabeErzeugen(einst_.Aufgabenart, Antworten(*brett), zelle.Ergebnis, zelle.Aufgabe,
+                        zelle.Bild, umgebung);
       }
     }
   }
 
   // The automatic play replaces the settings at every game.
-  if (automatik != Automatik::Keine) {
+  if (automatik_ != Automatik::Keine) {
     einst_.Cursortempo = 9;
-    einst_.Bedenkzeit = automatik == Automatik::Test ? 60 : 15;
-    if (automatik == Automatik::Dauer) einst_.Spieler1 = "PC";
+    einst_.Bedenkzeit = automatik_ == Automatik::Test ? 60 : 15;
+    if (automatik_ == Automatik::Dauer) einst_.Spieler1 = "PC";
     einst_.Spieler2 = "PC";
   }
-  Melden("spiel art=" + std::to_string(einst_.Aufgabenart) +
-         " computer1=" + (IstComputer(einst_.Spieler1) ? "1" : "0") +
-         " computer2=" + (IstComputer(einst_.Spieler2) ? "1" : "0"));
+  Senden(&Spielbeobachter::SpielBegonnen, einst_);
+  // With automatic play the clock runs from the start.
+  if (automatik_ != Automatik::Keine) UhrStarten();
+}
+
+bool Spielablauf::Nochmal() {
+  if (!gezeigt_ || !spiel_.SpielAus || spiel_.MeldungOffen || hilfeOffen_) return false;
+  NeuesSpiel();
+  Zugfolge();
+  return true;
+}
+
+void Spielablauf::Gezeigt() {
+  gezeigt_ = true;
+  verlassen_ = false;
+}
+
+void Spielablauf::Verborgen() {
+  gezeigt_ = false;
+  UhrAnhalten();
+}
+
+bool Spielablauf::Verlassen() {
+  if (!computerZieht_) return true;
+  verlassen_ = true;
+  return false;
 }
 
 // ---------------------------------------------------------------- turns
 
-std::optional<Zugbeginn> Spielablauf::ZugBeginnen(BruchMesser& messer) {
-  if (spiel_.MeldungOffen || spiel_.SpielAus || computerZieht_) return std::nullopt;
+void Spielablauf::NeueAufgabe() { Zugfolge(); }
+
+void Spielablauf::Zugfolge() {
+  zugFaellig_ = true;
+  // Begun from a turn that the loop below began (the computer moved at once):
+  // the loop begins the next one when that call has returned.
+  if (inZugfolge_) return;
+  inZugfolge_ = true;
+  while (zugFaellig_) {
+    zugFaellig_ = false;
+    ZugBeginnen();
+  }
+  inZugfolge_ = false;
+}
+
+void Spielablauf::ZugBeginnen() {
+  if (!gezeigt_ || verlassen_ || spiel_.MeldungOffen || spiel_.SpielAus || computerZieht_ ||
+      hilfeOffen_) {
+    return;
+  }
   TBrett& brett = BrettAmZug();
   // A board without an open cell has a full line: the game would be over.
   bool offen = false;
   for (const MyButton& z : brett.Zellen) offen = offen || z.Frei;
-  if (!offen) return std::nullopt;
+  if (!offen) return;
 
-  Zugbeginn zug;
+  UhrStarten();
+  Zug zug;
+  zug.brett = BrettNummer();
+  zug.name = NameAmZug();
+  zug.computer = ComputerAmZug();
   do {
     zug.gezogen.k = zufall_.R(5) + 1;
     zug.gezogen.l = zufall_.R(5) + 1;
@@ -97,10 +158,11 @@ std::optional<Zugbeginn> Spielablauf::ZugBeginnen(BruchMesser& messer) {
                 zelle.Aufgabe.OpText);
   spiel_.AktErgebnis = zelle.Ergebnis;
 
-  zug.computer = ComputerAmZug();
   const double p = zug.computer ? kNeueAufgabeComputer : kNeueAufgabeMensch;
   if (zufall_.F() < p && !IstBildart(einst_.Aufgabenart)) {
-    const ErzeugerUmgebung umgebung{zufall_, messer, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
+    OhneMass ohneMass;
+    const ErzeugerUmgebung umgebung{zufall_, messer_ ? *messer_ : ohneMass, einst_.ErgebnisKuerzen,
+                                    spiel_.BildErzeugt};
     AufgabeErzeugen(einst_.Aufgabenart, Antworten(brett), spiel_.AktErgebnis, spiel_.AktAufgabe,
                     spiel_.AktBild, umgebung);
     zug.frisch = true;
@@ -109,10 +171,129 @@ std::optional<Zugbeginn> Spielablauf::ZugBeginnen(BruchMesser& messer) {
     BruchSetzen(spiel_.AktBild, zelle.Bild.Ganze, zelle.Bild.Zaehler, zelle.Bild.Nenner);
     spiel_.AktBild.Bildart = zelle.Bild.Bildart;
   }
-  Melden("aufgabe brett=" + std::to_string(BrettNummer()) + " feld=" + FeldText(zug.gezogen) +
-         " frisch=" + (zug.frisch ? "1" : "0") + " computer=" + (zug.computer ? "1" : "0"));
+  // The pictures of a new game's cells were made just now; later ones are the cells' own.
+  zug.bildNeu = spiel_.BildErzeugt;
+  spiel_.BildErzeugt = false;
+  zug.aufgabe = spiel_.AktAufgabe;
+  zug.ergebnis = spiel_.AktErgebnis;
+  zug.bild = spiel_.AktBild;
+  zug_ = std::move(zug);
   zugLaeuft_ = true;
-  return zug;
+  Senden(&Spielbeobachter::AufgabeGestellt, zug_);
+  // The computer's task is on show for a repaint once its move is done.
+  if (!zug_.computer) spiel_.AufgabeGezeigt = true;
+  SpielerAmZug().ZugBeginnt(*this);
+}
+
+void Spielablauf::ZugBeenden() {
+  if (Gewonnen()) {
+    MeldungZeigen(Meldungsart::Gewonnen, {}, Folge::Ende);
+    return;
+  }
+  // Leaving the screen right after the computer's move: no other turn.
+  if (verlassen_) return;
+  Wechseln();
+}
+
+void Spielablauf::Wechseln() {
+  spiel_.Spieler1AmZug = !spiel_.Spieler1AmZug;
+  // The next player's turn begins with its task.
+  zugLaeuft_ = false;
+  Senden(&Spielbeobachter::ZugGewechselt, BrettNummer());
+  Zugfolge();
+}
+
+bool Spielablauf::NimmtEingabe() const {
+  return gezeigt_ && zugLaeuft_ && !spiel_.MeldungOffen && !spiel_.SpielAus && !computerZieht_ &&
+         !hilfeOffen_ && SpielerAmZug().NimmtEingabe();
+}
+
+Druck Spielablauf::Druecken(Feld feld) {
+  if (!NimmtEingabe()) return {};
+  MyButton& zelle = Zelle(feld);
+  // A cell that was taken already stays taken when its answer fits again.
+  const bool richtig = Passt(zelle.Ergebnis, spiel_.AktErgebnis);
+  if (richtig) Nehmen(zelle);
+  Senden(&Spielbeobachter::Gedrueckt, zug_, feld, zelle.Ergebnis, richtig);
+  if (richtig) {
+    Senden(&Spielbeobachter::ZelleGenommen, zug_.brett, feld);
+    ZugBeenden();
+  } else {
+    MeldungZeigen(Meldungsart::Falsch, feld, Folge::ZugBeenden);
+  }
+  return {richtig ? Druck::Art::Richtig : Druck::Art::Falsch, feld};
+}
+
+bool Spielablauf::Passen() {
+  if (!NimmtEingabe()) return false;
+  std::optional<Feld> loesung;
+  const TBrett& brett = BrettAmZug();
+  // Only the identical form makes a pass wrong.
+  for (int l = 1; l <= 5 && !loesung; ++l) {
+    for (int k = 1; k <= 5 && !loesung; ++k) {
+      const MyButton& z = brett(k, l);
+      if (z.Frei && BruchVergleich(z.Ergebnis, spiel_.AktErgebnis) == '=') loesung = Feld{k, l};
+    }
+  }
+  Senden(&Spielbeobachter::Gepasst, zug_, loesung);
+  if (!loesung) {
+    // Passing never wins.
+    Wechseln();
+    return true;
+  }
+  loesung_ = std::pair{zug_.brett, *loesung};
+  Senden(&Spielbeobachter::LoesungGezeigt, zug_.brett, *loesung);
+  MeldungZeigen(Meldungsart::Loesung, *loesung, Folge::Wechseln);
+  return true;
+}
+
+bool Spielablauf::HilfeOeffnen() {
+  if (!NimmtEingabe()) return false;
+  UhrAnhalten();
+  // Until the new task comes, nothing else starts a turn or judges a press.
+  hilfeOffen_ = true;
+  Senden(&Spielbeobachter::HilfeAuf, zug_);
+  return true;
+}
+
+void Spielablauf::HilfeGeschlossen() {
+  if (!hilfeOffen_) return;
+  hilfeOffen_ = false;
+  Senden(&Spielbeobachter::HilfeZu, zug_);
+  // The same player, a new task.
+  Zugfolge();
+}
+
+void Spielablauf::MeldungZeigen(Meldungsart art, Feld feld, Folge folge) {
+  UhrAnhalten();
+  spiel_.MeldungOffen = true;
+  std::optional<Uhrzeit> uhrzeit;
+  if (art == Meldungsart::Gewonnen && uhrzeit_) uhrzeit = uhrzeit_();
+  meldung_ = Spielmeldung{art, zug_.brett, zug_.computer,
+                          Meldungstext(art, NameAmZug(), ComputerAmZug(), uhrzeit), feld};
+  folge_ = folge;
+  Senden(&Spielbeobachter::MeldungAuf, *meldung_);
+}
+
+void Spielablauf::MeldungBestaetigt() {
+  if (!meldung_) return;
+  const Spielmeldung meldung = *meldung_;
+  meldung_.reset();
+  spiel_.MeldungOffen = false;
+  Senden(&Spielbeobachter::MeldungZu, meldung);
+  if (loesung_) {
+    const auto [brett, feld] = *loesung_;
+    loesung_.reset();
+    Senden(&Spielbeobachter::LoesungZurueckgenommen, brett, feld);
+  }
+  switch (folge_) {
+    case Folge::ZugBeenden: ZugBeenden(); break;
+    case Folge::Wechseln: Wechseln(); break;
+    case Folge::Ende:
+      spiel_.SpielAus = true;
+      Senden(&Spielbeobachter::SpielBeendet, meldung.brett);
+      break;
+  }
 }
 
 std::optional<Feld> Spielablauf::ComputerWahl() const {
@@ -126,98 +307,70 @@ std::optional<Feld> Spielablauf::ComputerWahl() const {
 }
 
 void Spielablauf::ComputerBeginnt(std::optional<Feld> wahl) {
+  if (!zugLaeuft_ || computerZieht_ || !ComputerAmZug() || spiel_.MeldungOffen || spiel_.SpielAus) {
+    return;
+  }
   computerZieht_ = true;
-  Melden("computer-beginnt brett=" + std::to_string(BrettNummer()) +
-         (wahl ? " feld=" + FeldText(*wahl) : std::string(" passt")));
+  computerWahl_ = wahl;
+  Senden(&Spielbeobachter::ComputerBeginnt, zug_, wahl);
 }
 
-void Spielablauf::ComputerEndet(std::optional<Feld> wahl) {
-  if (wahl) Nehmen(Zelle(*wahl));
+void Spielablauf::ComputerEndet() {
+  if (!computerZieht_) return;
   computerZieht_ = false;
+  const std::optional<Feld> wahl = computerWahl_;
+  computerWahl_.reset();
+  if (wahl) Nehmen(Zelle(*wahl));
   spiel_.AufgabeGezeigt = true;
-  Melden("computer brett=" + std::to_string(BrettNummer()) +
-         (wahl ? " feld=" + FeldText(*wahl) : std::string(" passt")));
-}
-
-bool Spielablauf::NimmtEingabe() const {
-  return zugLaeuft_ && !spiel_.MeldungOffen && !spiel_.SpielAus && !computerZieht_ &&
-         !ComputerAmZug();
-}
-
-Druck Spielablauf::Druecken(Feld feld) {
-  if (!NimmtEingabe()) return {};
-  MyButton& zelle = Zelle(feld);
-  Druck druck{Druck::Art::Falsch, feld};
-  // A cell that was taken already stays taken when its answer fits again.
-  if (Passt(zelle.Ergebnis, spiel_.AktErgebnis)) {
-    Nehmen(zelle);
-    druck.art = Druck::Art::Richtig;
-  }
-  Melden("druck brett=" + std::to_string(BrettNummer()) + " feld=" + FeldText(feld) +
-         (druck.art == Druck::Art::Richtig ? " richtig" : " falsch"));
-  return druck;
-}
-
-bool Spielablauf::PassenMoeglich() const { return NimmtEingabe(); }
-
-std::optional<Feld> Spielablauf::Passen() {
-  std::optional<Feld> loesung;
-  const TBrett& brett = BrettAmZug();
-  // Only the identical form makes a pass wrong.
-  for (int l = 1; l <= 5 && !loesung; ++l) {
-    for (int k = 1; k <= 5 && !loesung; ++k) {
-      const MyButton& z = brett(k, l);
-      if (z.Frei && BruchVergleich(z.Ergebnis, spiel_.AktErgebnis) == '=') loesung = Feld{k, l};
-    }
-  }
-  Melden("pass brett=" + std::to_string(BrettNummer()) +
-         (loesung ? " falsch feld=" + FeldText(*loesung) : std::string(" richtig")));
-  return loesung;
+  Senden(&Spielbeobachter::ComputerEndet, zug_, wahl);
+  if (wahl) Senden(&Spielbeobachter::ZelleGenommen, zug_.brett, *wahl);
+  ZugBeenden();
 }
 
 bool Spielablauf::Gewonnen() const { return ::Gewonnen(BrettAmZug()); }
 
-void Spielablauf::ZugWechseln() {
-  spiel_.Spieler1AmZug = !spiel_.Spieler1AmZug;
-  // The next player's turn begins with its task.
-  zugLaeuft_ = false;
-}
-
-void Spielablauf::SpielBeenden() {
-  spiel_.SpielAus = true;
-  Melden("ende brett=" + std::to_string(BrettNummer()));
-}
-
-void Spielablauf::MeldungAuf(std::string_view text) {
-  spiel_.MeldungOffen = true;
-  std::string zeile = "meldung-auf ";
-  for (char c : text) zeile += (c == '\r' || c == '\n') ? ' ' : c;
-  Melden(zeile);
-}
-
-void Spielablauf::MeldungZu() {
-  spiel_.MeldungOffen = false;
-  Melden("meldung-zu");
+Hilfefall Spielablauf::HilfeFall() const {
+  return {einst_.Aufgabenart, spiel_.AktAufgabe, spiel_.AktErgebnis, spiel_.AktBild,
+          einst_.ErgebnisKuerzen};
 }
 
 // ---------------------------------------------------------------- clock
 
 void Spielablauf::UhrStarten() {
+  // Without a thinking time there is no clock; after the end none runs.
+  if (einst_.Bedenkzeit <= 0 || spiel_.SpielAus) {
+    UhrAnhalten();
+    return;
+  }
   verstrichen_ = 0;
   // In floating point: the largest thinking time still gives a positive step.
-  if (einst_.Bedenkzeit > 0)
-    winkelSchritt_ = 360.0 / (static_cast<double>(einst_.Bedenkzeit) * 10.0);
+  winkelSchritt_ = 360.0 / (static_cast<double>(einst_.Bedenkzeit) * 10.0);
+  uhrLaeuft_ = true;
+  Senden(&Spielbeobachter::UhrGestartet);
+}
+
+void Spielablauf::UhrAnhalten() {
+  if (!uhrLaeuft_) return;
+  uhrLaeuft_ = false;
+  Senden(&Spielbeobachter::UhrAngehalten);
 }
 
 Tick Spielablauf::Ticken() {
+  if (!uhrLaeuft_) return Tick::Ignoriert;
+  // The clock only runs while a game is on show and not over.
+  if (!gezeigt_ || spiel_.SpielAus) {
+    UhrAnhalten();
+    return Tick::Ignoriert;
+  }
   // Without a thinking time the clock never runs out.
-  if (spiel_.MeldungOffen || spiel_.SpielAus || einst_.Bedenkzeit <= 0) return Tick::Ignoriert;
+  if (spiel_.MeldungOffen || hilfeOffen_ || einst_.Bedenkzeit <= 0) return Tick::Ignoriert;
   verstrichen_ += winkelSchritt_;
+  Senden(&Spielbeobachter::UhrGewischt, verstrichen_);
   // Not under the computer's move, which would then take a cell of the wrong
   // board; its next turn restarts the clock. Nor before a turn's task is given.
   if (verstrichen_ <= 360.0 || computerZieht_ || !zugLaeuft_) return Tick::Weiter;
-  Melden("zeit brett=" + std::to_string(BrettNummer()));
-  ZugWechseln();
+  Senden(&Spielbeobachter::ZeitAbgelaufen, zug_);
+  Wechseln();
   return Tick::Abgelaufen;
 }
 

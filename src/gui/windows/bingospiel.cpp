@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTime>
@@ -27,22 +28,27 @@
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
 #include "gui/platform/zugang.h"
+#include "gui/windows/hilfe.h"
 
 namespace {
 
 constexpr int kKnopfHoehe = 27;
 constexpr int kKnopfAbstandUnten = 17;  // buttons' bottom edge above the client bottom
-// Measures answers on the board paint box for the generator, so cells can centre them.
-class PaintBoxMesser final : public BruchMesser {
- public:
-  explicit PaintBoxMesser(PaintBox& box) : box_(box) {}
-  void Messen(TBruch& bruch) override { BruchMessen(bruch, box_); }
 
- private:
-  PaintBox& box_;
-};
+// The time of day for the win message.
+Uhrzeit Jetzt() {
+  const QTime jetzt = QTime::currentTime();
+  return {jetzt.hour(), jetzt.minute(), jetzt.second()};
+}
 
 }  // namespace
+
+// Measures answers on the board paint box for the generator, so cells can centre them.
+class TBingoForm::PaintBoxMesser final : public BruchMesser {
+ public:
+  void Messen(TBruch& bruch) override { BruchMessen(bruch, *box); }
+  PaintBox* box = nullptr;
+};
 
 Spielmasse MasseFuerBildschirmbreite(int breite) {
   Spielmasse m{80, 38, 22};
@@ -56,8 +62,18 @@ Spielmasse MasseFuerBildschirmbreite(int breite) {
 TBingoForm::TBingoForm(QWidget* parent)
     : MitFlaeche<QDialog>(parent, clBtnFace),
       ablauf_(Spiel, Einst, Zufallsgenerator()),
+      messer_(std::make_unique<PaintBoxMesser>()),
       protokoll_(ProtokollAusUmgebung()) {
-  ablauf_.SetzeProtokoll(protokoll_.get());
+  // The turn log hears each event first, then the window draws it.
+  if (protokoll_) {
+    zugprotokoll_ = std::make_unique<Zugprotokoll>(*protokoll_);
+    ablauf_.Anmelden(*zugprotokoll_);
+  }
+  ablauf_.Anmelden(*this);
+  ablauf_.SetzeSpieler(mensch_, computer_);
+  // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
+  ablauf_.SetzeSaat(SaatAusUhrOderUmgebung);
+  ablauf_.SetzeAutomatik(AutomatikAus(ErstesArgument()));
   setWindowTitle(QStringLiteral("Morlavi"));
   // Single fixed border with system menu and minimise box.
   FensterEinrichten(*this, Fensterart::Spielfenster);
@@ -98,6 +114,8 @@ TBingoForm::TBingoForm(QWidget* parent)
   QObject::connect(HilfeButton, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   PaintBox1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
+  messer_->box = PaintBox1;
+  ablauf_.SetzeMesser(messer_.get());
 
   // Sizes by the screen width, and whether the win message tells the time.
   const Spielmasse m = MasseFuerBildschirmbreite(BildschirmGroesse().width());
@@ -118,13 +136,19 @@ QPoint TBingoForm::AussenLinksOben() const { return mapToGlobal(QPoint(0, 0)) - 
 // ---------------------------------------------------------------- set-up
 
 void TBingoForm::Init() {
+  ablauf_.SetzeUhrzeit(ZeitAnzeigen ? Jetzt : std::function<Uhrzeit()>());
+  ablauf_.NeuesSpiel();
+}
+
+void TBingoForm::SpielBegonnen(const Spieleinstellungen& /*einst*/) {
+  Einrichten();
+  // "&Nochmal": the new boards, the cleared task area and the clock are on the
+  // screen before the first turn.
+  if (isVisible()) FensterNeuZeichnen();
+}
+
+void TBingoForm::Einrichten() {
   const std::int32_t Z = Zellgroesse;
-  PaintBoxMesser messer(*PaintBox1);
-  const Automatik automatik = AutomatikAus(ErstesArgument());
-  // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
-  Zufallsgenerator().SeedAusUhrOderUmgebung();
-  ablauf_.Init(automatik, messer);
-  loesung_.reset();
   // The frame starts on the centre of each board; the boards are drawn anew.
   fokusFeld_[0] = fokusFeld_[1] = Feld{3, 3};
   fokusGezeichnet_.reset();
@@ -157,114 +181,53 @@ void TBingoForm::Init() {
   for (QPushButton* knopf : {PassButton, EndeButton, HilfeButton}) {
     knopf->move(knopf->x(), height() - kKnopfAbstandUnten - knopf->height());
   }
-  // With automatic play the clock runs from the start.
-  if (automatik != Automatik::Keine) Timer1->start();
 
   const QSize schirm = BildschirmGroesse();
   SetzePlatz(*this, QPoint((schirm.width() - W) / 2, (schirm.height() - H) / 2 - 20));
 }
 
-// ---------------------------------------------------------------- turns
+// ---------------------------------------------------------------- input
 
-bool TBingoForm::EingabeMoeglich() const {
-  return isVisible() && !hilfeOffen_ && ablauf_.NimmtEingabe();
-}
-
-void TBingoForm::NeueAufgabe() {
-  // Only a game on show gets a task; the help window's end brings its own.
-  if (!isVisible() || hilfeOffen_) return;
-  PaintBoxMesser messer(*PaintBox1);
-  const std::optional<Zugbeginn> zug = ablauf_.ZugBeginnen(messer);
-  if (!zug) return;
-  NamenZeigen();
-  if (Einst.Bedenkzeit > 0) UhrStarten();
-  // The task area lies under the board on turn.
-  PaintBox2->move(Spiel.Spieler1AmZug ? 10 : AussenBreite() - PaintBox2->width() - 10,
-                  PaintBox2->y());
-  // A picture of the board's own cell is drawn over a cleared box; one the
-  // generator has just made, directly.
-  if (IstBildart(Einst.Aufgabenart) && !Spiel.BildErzeugt) PaintBox2->flaeche().Loeschen();
-  Spiel.BildErzeugt = false;
-  AufgabeZeigen();
-  Ansagen(AmZugText());
-  if (zug->computer) {
-    ComputerZugStarten();
-  } else {
-    Spiel.AufgabeGezeigt = true;
+void TBingoForm::MeldungenZeigen() {
+  // From a tick or a click inside a message's modal loop: that message is
+  // shown already, and the engine holds everything off until it is confirmed.
+  if (meldungOffen_) return;
+  while (const Spielmeldung* offen = ablauf_.OffeneMeldung()) {
+    const Spielmeldung meldung = *offen;
+    const QString text = QString::fromStdString(meldung.text);
+    std::function<Antwort()> zeigen;
+    switch (meldung.art) {
+      case Meldungsart::Falsch: {
+        const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
+        zeigen = [text, pos] {
+          return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
+        };
+        break;
+      }
+      case Meldungsart::Loesung: {
+        // Over the other board's top-left corner, not over the solution.
+        const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
+        const QPoint pos = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
+        zeigen = [text, pos] {
+          return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
+        };
+        break;
+      }
+      case Meldungsart::Gewonnen: {
+        const QString titel =
+            meldung.computer ? QStringLiteral("Schade!") : QStringLiteral("Gratulation!");
+        const Symbol symbol = meldung.computer ? Symbol::Stopp : Symbol::Ausruf;
+        zeigen = [this, text, titel, symbol] {
+          return Dialogdienst().Nachricht(this, text, titel, symbol);
+        };
+        break;
+      }
+    }
+    meldungOffen_ = true;
+    BisOk(zeigen);
+    meldungOffen_ = false;
+    ablauf_.MeldungBestaetigt();
   }
-  FokusZeigen();
-}
-
-void TBingoForm::ComputerZugStarten() {
-  const std::optional<Feld> wahl = ablauf_.ComputerWahl();
-  ablauf_.ComputerBeginnt(wahl);
-  const QPoint fenster = AussenLinksOben();
-  const Punkt start = Mauszeiger().Position();
-  QPoint ziel;
-  if (wahl) {
-    const Zellansicht zelle = Ansicht(Spiel.Spieler1AmZug ? 1 : 2, *wahl);
-    ziel = fenster + PaintBox1->pos() +
-           QPoint(zelle.X + zelle.Breite / 2 + 4, zelle.Y + zelle.Hoehe / 2 + 23);
-  } else {
-    ziel = fenster + PassButton->pos() +
-           QPoint(PassButton->width() / 2, PassButton->height() / 2 + 20);
-  }
-  CursorGleiten(this, Einst.Cursortempo, start.x, start.y, ziel.x(), ziel.y(),
-                [this, wahl] { ComputerGeglitten(wahl); });
-}
-
-void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl) {
-  if (wahl) {
-    ComputerZugEnde(wahl);
-    return;
-  }
-  // The visible press of the pass button; the computer's pass is not judged.
-  PassButton->setCheckable(true);
-  PassButton->setChecked(true);
-  PassButton->repaint();
-  Taktgeber().Nach(100, this, [this] {
-    PassButton->setChecked(false);
-    PassButton->setCheckable(false);
-    PassButton->repaint();
-    ComputerZugEnde(std::nullopt);
-  });
-}
-
-void TBingoForm::ComputerZugEnde(std::optional<Feld> wahl) {
-  ablauf_.ComputerEndet(wahl);
-  if (wahl) ZelleZeichnen(Spiel.Spieler1AmZug ? 1 : 2, *wahl);
-  // "&Ende" or the close box during the move: carried out now, unless the
-  // move won the game, whose message comes first.
-  if (endeAngefordert_ && !ablauf_.Gewonnen()) {
-    endeAngefordert_ = false;
-    close();
-    return;
-  }
-  ZugBeenden();
-  if (endeAngefordert_) {
-    endeAngefordert_ = false;
-    close();
-  }
-}
-
-void TBingoForm::ZugBeenden() {
-  if (ablauf_.Gewonnen()) {
-    SpielEnde();
-    return;
-  }
-  ablauf_.ZugWechseln();
-  FokusZeigen();
-  NeueAufgabe();
-}
-
-void TBingoForm::SpielMeldung(const QString& text, const std::function<Antwort()>& zeigen) {
-  Timer1->stop();
-  ablauf_.MeldungAuf(text.toStdString());
-  FokusZeigen();
-  Ansagen(Zeilenumbrueche(text));
-  BisOk(zeigen);
-  ablauf_.MeldungZu();
-  FokusZeigen();
 }
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
@@ -275,116 +238,49 @@ void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       if (ImButton(Ansicht(brett, {k, l}), x, y)) {
-        DruckAuswerten(ablauf_.Druecken(Feld{k, l}));
+        ablauf_.Druecken(Feld{k, l});
+        MeldungenZeigen();
         return;
       }
     }
   }
 }
 
-void TBingoForm::DruckAuswerten(const Druck& druck) {
-  switch (druck.art) {
-    case Druck::Art::Ignoriert: return;
-    case Druck::Art::Richtig: ZelleZeichnen(Spiel.Spieler1AmZug ? 1 : 2, druck.feld); break;
-    case Druck::Art::Falsch: {
-      const QString text = QStringLiteral("Schade! Das war leider falsch!");
-      const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
-      SpielMeldung(text, [&] {
-        return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
-      });
-      break;
-    }
-  }
-  ZugBeenden();
-}
-
 void TBingoForm::PassButtonClick() {
-  if (!isVisible() || hilfeOffen_) return;
+  // After the end the button reads "&Nochmal".
   if (Spiel.SpielAus) {
-    // "&Nochmal": a new game, on the screen before its first turn.
-    if (Spiel.MeldungOffen) return;
-    Init();
-    FensterNeuZeichnen();
-    NeueAufgabe();
-    return;
+    ablauf_.Nochmal();
+  } else {
+    ablauf_.Passen();
   }
-  if (!EingabeMoeglich()) return;
-  const std::optional<Feld> loesung = ablauf_.Passen();
-  if (loesung) {
-    // A wrong pass: the solution in red while its message is up; the cell
-    // stays open.
-    const int brett = Spiel.Spieler1AmZug ? 1 : 2;
-    loesung_ = std::pair{brett, *loesung};
-    ZelleZeichnen(brett, *loesung);
-    const Zellansicht andere = Ansicht(3 - brett, {1, 1});
-    const QPoint pos = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
-    const QString text = QStringLiteral("Das ist die Lösung!");
-    SpielMeldung(
-        text, [&] { return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos); });
-    loesung_.reset();
-    // The disc drawn away in button face: the answer on a raised cell again.
-    Zellansicht weg = Ansicht(brett, *loesung);
-    weg.Zustand = 4;
-    weg.Farbe = clBtnFace;
-    ZelleZeichnen(brett, *loesung, weg);
-  }
-  // Passing never wins.
-  ablauf_.ZugWechseln();
-  NeueAufgabe();
-}
-
-void TBingoForm::SpielEnde() {
-  Timer1->stop();
-  QString name = QString::fromStdString(ablauf_.NameAmZug());
-  QString titel = QStringLiteral("Gratulation!");
-  Symbol symbol = Symbol::Ausruf;
-  if (ablauf_.ComputerAmZug()) {
-    name = QStringLiteral("Der PC");
-    titel = QStringLiteral("Schade!");
-    symbol = Symbol::Stopp;
-  }
-  QString text = name + QStringLiteral(" hat gewonnen!");
-  if (ZeitAnzeigen) {
-    const QTime jetzt = QTime::currentTime();
-    text += QStringLiteral("\r\rGenaue Zeit:\r") +
-            QString::fromStdString(UhrzeitText(jetzt.hour(), jetzt.minute(), jetzt.second()));
-  }
-  // Turns stay held off while the message is up, also against an activation
-  // of the window that arrives before the message returns.
-  SpielMeldung(text, [&] { return Dialogdienst().Nachricht(this, text, titel, symbol); });
-  ablauf_.SpielBeenden();
-  FokusZeigen();
-  PassButton->setText(QStringLiteral("&Nochmal"));
-  // Over is over: no clock, and no help that would promise a new task.
-  UhrLoeschen(canvas(), AussenBreite(), AussenHoehe());
-  HilfeButton->setEnabled(false);
+  MeldungenZeigen();
 }
 
 void TBingoForm::HilfeButtonClick() {
-  if (!EingabeMoeglich()) return;
-  Timer1->stop();
-  ablauf_.Protokollieren("hilfe-auf");
-  // Until the new task comes, nothing else starts a turn or judges a press.
-  hilfeOffen_ = true;
-  FokusZeigen();
-  if (hilfefenster_) hilfefenster_->exec();
+  if (!ablauf_.HilfeOeffnen()) return;
+  if (hilfefenster_) {
+    hilfefenster_->SetzeFall(ablauf_.HilfeFall());
+    hilfefenster_->exec();
+  }
   Dialogdienst().Meldung(QStringLiteral("Es kommt eine neue Aufgabe!"));
-  hilfeOffen_ = false;
-  ablauf_.Protokollieren("hilfe-zu");
-  NeueAufgabe();
+  ablauf_.HilfeGeschlossen();
+  MeldungenZeigen();
 }
 
 void TBingoForm::EndeButtonClick() { close(); }
 
 void TBingoForm::FormActivate() {
   FensterNeuZeichnen();
-  if (isVisible()) NeueAufgabe();
+  ablauf_.NeueAufgabe();
+  MeldungenZeigen();
 }
 
-void TBingoForm::FormDeactivate() { Timer1->stop(); }
+void TBingoForm::FormDeactivate() { ablauf_.UhrAnhalten(); }
+
+void TBingoForm::UhrAnhalten() { ablauf_.UhrAnhalten(); }
 
 void TBingoForm::FormClose() {
-  Timer1->stop();
+  ablauf_.UhrAnhalten();
   if (titelfenster_) titelfenster_->show();
 }
 
@@ -400,12 +296,20 @@ void TBingoForm::changeEvent(QEvent* event) {
 }
 
 void TBingoForm::showEvent(QShowEvent* event) {
+  ablauf_.Gezeigt();
   if (!event->spontaneous()) FormShow();
   MitFlaeche<QDialog>::showEvent(event);
 }
 
+void TBingoForm::hideEvent(QHideEvent* event) {
+  // Minimised, a window is still shown; hidden, its game leaves the screen.
+  if (!event->spontaneous()) ablauf_.Verborgen();
+  MitFlaeche<QDialog>::hideEvent(event);
+}
+
 void TBingoForm::closeEvent(QCloseEvent* event) {
-  if (ablauf_.ComputerZieht()) {
+  // During the computer's move the window closes right after it.
+  if (!ablauf_.Verlassen()) {
     endeAngefordert_ = true;
     event->ignore();
     return;
@@ -422,6 +326,109 @@ void TBingoForm::keyPressEvent(QKeyEvent* event) {
   }
   MitFlaeche<QDialog>::keyPressEvent(event);
 }
+
+// ---------------------------------------------------------------- the computer's move
+
+void TBingoForm::Vorfuehren(int brett, std::optional<Feld> wahl, std::function<void()> fertig) {
+  const QPoint fenster = AussenLinksOben();
+  const Punkt start = Mauszeiger().Position();
+  QPoint ziel;
+  if (wahl) {
+    const Zellansicht zelle = Ansicht(brett, *wahl);
+    ziel = fenster + PaintBox1->pos() +
+           QPoint(zelle.X + zelle.Breite / 2 + 4, zelle.Y + zelle.Hoehe / 2 + 23);
+  } else {
+    ziel = fenster + PassButton->pos() +
+           QPoint(PassButton->width() / 2, PassButton->height() / 2 + 20);
+  }
+  CursorGleiten(this, Einst.Cursortempo, start.x, start.y, ziel.x(), ziel.y(),
+                [this, wahl, fertig = std::move(fertig)]() mutable {
+                  ComputerGeglitten(wahl, std::move(fertig));
+                });
+}
+
+void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl, std::function<void()> fertig) {
+  if (wahl) {
+    ComputerZugEnde(fertig);
+    return;
+  }
+  // The visible press of the pass button; the computer's pass is not judged.
+  PassButton->setCheckable(true);
+  PassButton->setChecked(true);
+  PassButton->repaint();
+  Taktgeber().Nach(100, this, [this, fertig = std::move(fertig)] {
+    PassButton->setChecked(false);
+    PassButton->setCheckable(false);
+    PassButton->repaint();
+    ComputerZugEnde(fertig);
+  });
+}
+
+void TBingoForm::ComputerZugEnde(const std::function<void()>& fertig) {
+  fertig();
+  MeldungenZeigen();
+  // "&Ende" or the close box during the move: carried out now, after the win
+  // message if the move won.
+  if (endeAngefordert_) {
+    endeAngefordert_ = false;
+    close();
+  }
+}
+
+// ---------------------------------------------------------------- what the engine tells
+
+void TBingoForm::AufgabeGestellt(const Zug& zug) {
+  NamenZeigen();
+  // The task area lies under the board on turn.
+  PaintBox2->move(zug.brett == 1 ? 10 : AussenBreite() - PaintBox2->width() - 10, PaintBox2->y());
+  // A picture of the board's own cell is drawn over a cleared box; one the
+  // generator has just made, directly.
+  if (IstBildart(Einst.Aufgabenart) && !zug.bildNeu) PaintBox2->flaeche().Loeschen();
+  AufgabeZeigen();
+  Ansagen(AmZugText());
+  FokusZeigen();
+}
+
+void TBingoForm::ZelleGenommen(int brett, Feld feld) { ZelleZeichnen(brett, feld); }
+
+void TBingoForm::LoesungGezeigt(int brett, Feld feld) { ZelleZeichnen(brett, feld); }
+
+void TBingoForm::LoesungZurueckgenommen(int brett, Feld feld) {
+  // The disc drawn away in button face: the answer on a raised cell again.
+  Zellansicht weg = Ansicht(brett, feld);
+  SetzeButton(weg, weg.X, weg.Y, weg.Breite, weg.Hoehe, 4, true, clBtnFace);
+  ZelleZeichnen(brett, feld, weg);
+}
+
+void TBingoForm::MeldungAuf(const Spielmeldung& meldung) {
+  FokusZeigen();
+  Ansagen(Zeilenumbrueche(QString::fromStdString(meldung.text)));
+}
+
+void TBingoForm::MeldungZu(const Spielmeldung& /*meldung*/) { FokusZeigen(); }
+
+void TBingoForm::HilfeAuf(const Zug& /*zug*/) { FokusZeigen(); }
+
+void TBingoForm::ZugGewechselt(int /*brett*/) { FokusZeigen(); }
+
+void TBingoForm::SpielBeendet(int /*sieger*/) {
+  FokusZeigen();
+  PassButton->setText(QStringLiteral("&Nochmal"));
+  // Over is over: no clock, and no help that would promise a new task.
+  UhrLoeschen(canvas(), AussenBreite(), AussenHoehe());
+  HilfeButton->setEnabled(false);
+}
+
+void TBingoForm::UhrGestartet() {
+  Timer1->start();
+  UhrZeichnen(canvas(), AussenBreite(), AussenHoehe());
+}
+
+void TBingoForm::UhrGewischt(double verstrichen) {
+  UhrWischen(canvas(), AussenBreite(), AussenHoehe(), verstrichen);
+}
+
+void TBingoForm::UhrAngehalten() { Timer1->stop(); }
 
 // ---------------------------------------------------------------- painting
 
@@ -441,20 +448,21 @@ void TBingoForm::AufgabeZeigen() {
     const QString bild = QString::fromStdString(BildBeschreibung(Spiel.AktBild));
     PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") + bild);
     PaintBox2->setAccessibleDescription(bild);
-    BildZeichnen(Spiel.AktBild, *PaintBox2);
+    TBruchBild aktBild = Spiel.AktBild;
+    BildZeichnen(aktBild, *PaintBox2);
   } else {
     PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") +
                                  QString::fromStdString(AufgabeGesprochen(Spiel.AktAufgabe)));
-    AufgabeZeichnen(Spiel.AktAufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja,
-                    MitErgebnis::Nein);
+    TBrAufgabe aufgabe = Spiel.AktAufgabe;
+    AufgabeZeichnen(aufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
   }
 }
 
 void TBingoForm::FormPaint() {
   BretterZeichnen();
   NamenZeigen();
-  // After the end no clock runs, so none is drawn.
-  if (Einst.Bedenkzeit > 0 && !Spiel.SpielAus) UhrStarten();
+  // Every repaint restarts the thinking time (none after the end).
+  ablauf_.UhrStarten();
   if (Spiel.AufgabeGezeigt) AufgabeZeigen();
   FokusZeigen();
 }
@@ -471,27 +479,9 @@ void TBingoForm::NamenZeigen() {
   NamenZeichnen(canvas(), AussenBreite(), Einst.Spieler1, Einst.Spieler2, Spiel.Spieler1AmZug);
 }
 
-void TBingoForm::UhrStarten() {
-  ablauf_.UhrStarten();
-  Timer1->start();
-  UhrZeichnen(canvas(), AussenBreite(), AussenHoehe());
-}
+void TBingoForm::UhrStarten() { ablauf_.UhrStarten(); }
 
 void TBingoForm::Timer1Timer() {
-  // The clock only runs while a game is on show.
-  if (!isVisible()) {
-    Timer1->stop();
-    return;
-  }
-  const Tick tick = ablauf_.Ticken();
-  if (tick == Tick::Ignoriert) {
-    if (Spiel.SpielAus) Timer1->stop();
-    return;
-  }
-  UhrWischen(canvas(), AussenBreite(), AussenHoehe(), ablauf_.Verstrichen());
-  // Time is up: the turn has passed, silently.
-  if (tick == Tick::Abgelaufen) {
-    FokusZeigen();
-    NeueAufgabe();
-  }
+  ablauf_.Ticken();
+  MeldungenZeigen();
 }

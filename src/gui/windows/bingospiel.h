@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/game/brett.h"
+#include "core/game/protokoll.h"
 #include "core/game/spielablauf.h"
 #include "gui/drawing/zeichnebutton.h"
 #include "gui/platform/dialoge.h"
@@ -32,7 +33,12 @@ struct Spielmasse {
 };
 Spielmasse MasseFuerBildschirmbreite(int breite);
 
-class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
+class THelpForm;
+
+class TBingoForm : public MitFlaeche<QDialog>,
+                   private ZugangsQuelle,
+                   private Spielbeobachter,
+                   private Zugvorfuehrung {
  public:
   explicit TBingoForm(QWidget* parent = nullptr);
   ~TBingoForm() override;
@@ -41,7 +47,7 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   QPushButton* EndeButton;
   PaintBox* PaintBox1;  ///< both boards; presses on it are moves
   QPushButton* PassButton;
-  QTimer* Timer1;       ///< the thinking-time clock, 100 ms; runs only while a game is shown
+  QTimer* Timer1;       ///< the thinking-time clock, 100 ms; runs while the engine's clock runs
   PaintBox* PaintBox2;  ///< the task or picture on show
   QPushButton* HilfeButton;
 
@@ -56,9 +62,7 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   /// Prepares a new game for the current exercise kind and settings.
   void Init();
 
-  // Turns.
-  void NeueAufgabe();
-  void SpielEnde();
+  // Input, turned into the engine's entries.
   void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
   /// A key on the board paint box: arrows, Home and End move the focus frame,
   /// Return and Space press its cell, P (N after the end), H and E work the buttons.
@@ -76,13 +80,16 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   void NamenZeigen();
   void UhrStarten();
   void Timer1Timer();
+  /// The application lost the activation: the clock stops.
+  void UhrAnhalten();
 
   /// The window shown again when this one closes, and the help window.
   void SetzeTitelfenster(QWidget* titel) { titelfenster_ = titel; }
-  void SetzeHilfefenster(QDialog* hilfe) { hilfefenster_ = hilfe; }
+  void SetzeHilfefenster(THelpForm* hilfe) { hilfefenster_ = hilfe; }
 
-  /// The rules of the game on show.
+  /// The game on show.
   Spielablauf& Ablauf() { return ablauf_; }
+  const Spielablauf& Ablauf() const { return ablauf_; }
   /// Degrees of the disc wiped so far, and per clock tick.
   double Verstrichen() const { return ablauf_.Verstrichen(); }
   double WinkelSchritt() const { return ablauf_.WinkelSchritt(); }
@@ -106,24 +113,40 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
-  /// Whether a person's press, pass or help is taken now: the game is shown and
-  /// not over, no message or help window is up, and a person is on turn.
-  bool EingabeMoeglich() const;
-  /// The computer's move: the glide to its cell or to the pass button, driven by
-  /// the clock; its end (ComputerZugEnde) comes from the event loop.
-  void ComputerZugStarten();
-  void ComputerGeglitten(std::optional<Feld> wahl);
-  void ComputerZugEnde(std::optional<Feld> wahl);
-  /// What follows a person's press or pass, or the computer's move: the win, or
-  /// the other player's turn.
-  void ZugBeenden();
-  /// What a person's press on a cell of the board on turn leads to.
-  void DruckAuswerten(const Druck& druck);
+  // What the engine tells, drawn.
+  void SpielBegonnen(const Spieleinstellungen& einst) override;
+  void AufgabeGestellt(const Zug& zug) override;
+  void ZelleGenommen(int brett, Feld feld) override;
+  void LoesungGezeigt(int brett, Feld feld) override;
+  void LoesungZurueckgenommen(int brett, Feld feld) override;
+  void MeldungAuf(const Spielmeldung& meldung) override;
+  void MeldungZu(const Spielmeldung& meldung) override;
+  void HilfeAuf(const Zug& zug) override;
+  void ZugGewechselt(int brett) override;
+  void SpielBeendet(int sieger) override;
+  void UhrGestartet() override;
+  void UhrGewischt(double verstrichen) override;
+  void UhrAngehalten() override;
+  /// The computer's move shown: the glide to its cell, or to the pass button
+  /// and its visible press, driven by the clock; fertig from the event loop.
+  void Vorfuehren(int brett, std::optional<Feld> wahl, std::function<void()> fertig) override;
+  void ComputerGeglitten(std::optional<Feld> wahl, std::function<void()> fertig);
+  void ComputerZugEnde(const std::function<void()>& fertig);
+
+  /// Whether a person's press, pass or help is taken now (the engine's rule).
+  bool EingabeMoeglich() const { return ablauf_.NimmtEingabe(); }
+  /// Shows the game message the engine put up, until it is confirmed, and
+  /// tells the engine; then what follows. Not from inside a message's own
+  /// modal loop: one message at a time.
+  void MeldungenZeigen();
+  /// The view of a new game: frame in the centres, buttons, layout and place.
+  void Einrichten();
   /// Draws a cell of a board as it looks now (or in the look given), with the
   /// focus frame if it has it, and tells screen readers of the change.
   void ZelleZeichnen(int brett, Feld feld);
@@ -147,18 +170,18 @@ class TBingoForm : public MitFlaeche<QDialog>, private ZugangsQuelle {
   void FormClose();
   /// Nominal outer top-left corner of the window on the screen.
   QPoint AussenLinksOben() const;
-  /// Stops the clock, holds turns, presses and ticks off (MeldungOffen) while a
-  /// game message is shown until it is confirmed.
-  void SpielMeldung(const QString& text, const std::function<Antwort()>& zeigen);
 
+  class PaintBoxMesser;
   Spielablauf ablauf_;
+  std::unique_ptr<PaintBoxMesser> messer_;
+  Mensch mensch_;
+  Computer computer_{this};
   std::unique_ptr<Protokoll> protokoll_;
+  std::unique_ptr<Zugprotokoll> zugprotokoll_;
   QWidget* titelfenster_ = nullptr;
-  QDialog* hilfefenster_ = nullptr;
-  bool hilfeOffen_ = false;       ///< the help window is up, or its closing message
+  THelpForm* hilfefenster_ = nullptr;
+  bool meldungOffen_ = false;     ///< a game message is shown now (its modal loop runs)
   bool endeAngefordert_ = false;  ///< "&Ende" or the close box during the computer's move
-  /// The solution of a wrong pass, shown while its message is up: board and cell.
-  std::optional<std::pair<int, Feld>> loesung_;
   /// View state: the focus frame's cell on each board, and where it is drawn.
   Feld fokusFeld_[2] = {{3, 3}, {3, 3}};
   std::optional<std::pair<int, Feld>> fokusGezeichnet_;

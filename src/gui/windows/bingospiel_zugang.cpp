@@ -35,7 +35,7 @@ QString Von(const std::string& name) {
 Zellansicht TBingoForm::Ansicht(int brett, Feld feld) const {
   Zellansicht a = ZellansichtVon(BrettNr(brett)(feld.k, feld.l), brett, Zellgroesse);
   // The solution of a wrong pass: a red disc with the answer on a sunken cell.
-  if (loesung_ == std::pair{brett, feld})
+  if (ablauf_.Loesung() == std::pair{brett, feld})
     SetzeButton(a, a.X, a.Y, a.Breite, a.Hoehe, 4, false, clRed);
   return a;
 }
@@ -107,7 +107,8 @@ bool TBingoForm::PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods) {
     default: {
       // As a click at the cell's middle.
       const Feld feld = f;
-      DruckAuswerten(ablauf_.Druecken(feld));
+      ablauf_.Druecken(feld);
+      MeldungenZeigen();
       return true;
     }
   }
@@ -180,7 +181,7 @@ Zugangsinfo TBingoForm::Element(int g, int i) const {
   QString stand = QStringLiteral("frei");
   if (!zelle.Frei) stand = QStringLiteral("belegt ") + Von(name);
   // Shown in red while its message is up, it is still open.
-  if (loesung_ == std::pair{g + 1, f}) stand = QStringLiteral("frei, die Lösung");
+  if (ablauf_.Loesung() == std::pair{g + 1, f}) stand = QStringLiteral("frei, die Lösung");
   Zugangsinfo info;
   info.name =
       QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") + stand;

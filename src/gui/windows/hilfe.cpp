@@ -12,8 +12,6 @@
 
 #include "core/config/texte.h"
 #include "core/exercises/katalog.h"
-#include "core/game/brett.h"
-#include "core/game/spielwerte.h"
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/dialoge.h"
@@ -129,14 +127,13 @@ void THelpForm::ErklaerungSetzen(const QString& text) {
 }
 
 void THelpForm::AufgabeZeigen() {
-  if (IstBildart(Einst.Aufgabenart)) {
+  if (IstBildart(fall_.Art)) {
     // On a blank box, as on a freshly painted window: drawn over itself, the
     // picture's smoothed edges would darken.
     PaintBox1->flaeche().Loeschen();
-    BildZeichnen(Spiel.AktBild, *PaintBox1);
+    BildZeichnen(fall_.Bild, *PaintBox1);
   } else {
-    AufgabeZeichnen(Spiel.AktAufgabe, 10, kAchse, *PaintBox1, kGrund, Loeschen::Ja,
-                    MitErgebnis::Nein);
+    AufgabeZeichnen(fall_.Aufgabe, 10, kAchse, *PaintBox1, kGrund, Loeschen::Ja, MitErgebnis::Nein);
   }
 }
 
@@ -152,10 +149,8 @@ void THelpForm::BeispielZeigen() {
 void THelpForm::init() {
   ErklaerungSetzen({});
   AufgabeZeigen();
-  const Hilfefall fall{Einst.Aufgabenart, Spiel.AktAufgabe, Spiel.AktErgebnis, Spiel.AktBild,
-                       Einst.ErgebnisKuerzen};
-  ErklaerungSetzen(Text(::Erklaerung(fall)));
-  beispiel_ = BeispielErzeugen(fall);
+  ErklaerungSetzen(Text(::Erklaerung(fall_)));
+  beispiel_ = BeispielErzeugen(fall_);
   BeispielZeigen();
   Label3->setGeometry(16, 185, 425, 230);
   // The label draws no background, so the example shows through it; its
@@ -167,7 +162,7 @@ void THelpForm::init() {
 
 void THelpForm::FormPaint() {
   AufgabeZeigen();
-  if (Einst.Aufgabenart == 131 || Einst.Aufgabenart == 132) BeispielZeigen();
+  if (fall_.Art == 131 || fall_.Art == 132) BeispielZeigen();
 }
 
 void THelpForm::LoesButtonClick() {
@@ -175,19 +170,18 @@ void THelpForm::LoesButtonClick() {
   // Right of the picture, or 5 pixels after the task line's " = " (which
   // starts at 10). Every press draws at the same places, so a second press
   // changes nothing.
-  std::int32_t x =
-      IstBildart(Einst.Aufgabenart) ? PaintBox1->Height() + 10 : Spiel.AktAufgabe.Breite + 5;
-  switch (Einst.Aufgabenart) {
-    case 110: InUnechtenBruch(Spiel.AktErgebnis); break;
-    case 111: InGemischteZahl(Spiel.AktErgebnis); break;
+  std::int32_t x = IstBildart(fall_.Art) ? PaintBox1->Height() + 10 : fall_.Aufgabe.Breite + 5;
+  switch (fall_.Art) {
+    case 110: InUnechtenBruch(fall_.Ergebnis); break;
+    case 111: InGemischteZahl(fall_.Ergebnis); break;
     case 123:
-      BruchZeichnen(Spiel.AktErgebnis, x + 10, kAchse, *PaintBox1, kGrund);
+      BruchZeichnen(fall_.Ergebnis, x + 10, kAchse, *PaintBox1, kGrund);
       x = c.PenPos.x;
       ZeilenSchreiben(c, x + 5, 30, "der Pizza wurde schon gegessen.");
       return;
     case 303:
       // The product written out, "=", then the answer.
-      BruchZeichnen(Produktbruch(Spiel.AktAufgabe), x + 10, kAchse, *PaintBox1, kGrund);
+      BruchZeichnen(Produktbruch(fall_.Aufgabe), x + 10, kAchse, *PaintBox1, kGrund);
       c.Font.Height = PaintBox1->Satz.BruchHoehe;
       x = c.PenPos.x + 10;
       c.TextOut(x, 32, "=");
@@ -195,7 +189,7 @@ void THelpForm::LoesButtonClick() {
       break;
     default: break;
   }
-  BruchZeichnen(Spiel.AktErgebnis, x + 10, kAchse, *PaintBox1, kGrund);
+  BruchZeichnen(fall_.Ergebnis, x + 10, kAchse, *PaintBox1, kGrund);
 }
 
 // ---------------------------------------------------------------- window

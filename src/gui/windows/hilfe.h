@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/exercises/beispiel.h"
+#include "core/exercises/hilfefall.h"
 #include "core/exercises/hilfetexte.h"
 #include "gui/drawing/beispielsatz.h"
 
@@ -30,7 +31,11 @@ class THelpForm : public QDialog {
   QPushButton* LoesButton;
   QPushButton* Button1;
 
-  /// Activation: explanation, example records and example drawing from the current task.
+  /// The task to explain at the next showing: the game's task on show.
+  void SetzeFall(const Hilfefall& fall) { fall_ = fall; }
+  const Hilfefall& Fall() const { return fall_; }
+
+  /// Activation: explanation, example records and example drawing from the task.
   void init();
   /// The window's paint handler: the task (or the picture) and, for 131 and 132, the example.
   void FormPaint();
@@ -68,6 +73,8 @@ class THelpForm : public QDialog {
   void Aktivieren();
 
   QWidget* spielfenster_ = nullptr;
+  /// The task explained: the window's own copy (showing the solution converts its answer's form).
+  Hilfefall fall_;
   QString erklaerung_;
   TBeispiel beispiel_;
   TBeispielsatz beispielsatz_;

@@ -196,7 +196,7 @@ void TTitelBild::MitKuerzfrage(const QString& caption, std::int32_t kind) {
 }
 
 void TTitelBild::AppDeactivate() {
-  if (spiel_) spiel_->Timer1->stop();
+  if (spiel_) spiel_->UhrAnhalten();
 }
 
 void TTitelBild::ModalZeigen() {

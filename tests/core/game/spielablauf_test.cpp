@@ -1,24 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of a game without any window: whole games of two computers,
-// presses, passes and ticks at every moment of a turn, and the turn log.
+// The game engine without any window: whole seeded games of every kind, the
+// computer against itself and against a person who presses right and wrong,
+// passes, asks for help and lets the time run out; every entry in every
+// state that must drop it; the turn log its events make.
 #include "core/game/spielablauf.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/exercises/katalog.h"
+#include "core/game/protokoll.h"
 
 namespace {
 
-// Sizes are no matter to the rules.
-class OhneMass final : public BruchMesser {
+std::string FeldText(Feld f) { return std::to_string(f.k) + "," + std::to_string(f.l); }
+
+// Every event, one short line each, in the order heard.
+class Mitschrift final : public Spielbeobachter {
  public:
-  void Messen(TBruch&) override {}
+  std::vector<std::string> zeilen;
+  std::vector<Zug> aufgaben;  ///< the turns begun
+  int uhrGewischt = 0;
+
+  void SpielBegonnen(const Spieleinstellungen&) override { zeilen.push_back("spiel"); }
+  void AufgabeGestellt(const Zug& zug) override {
+    aufgaben.push_back(zug);
+    zeilen.push_back("aufgabe " + std::to_string(zug.brett));
+  }
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch&, bool richtig) override {
+    zeilen.push_back("druck " + std::to_string(zug.brett) + " " + FeldText(feld) +
+                     (richtig ? " richtig" : " falsch"));
+  }
+  void Gepasst(const Zug& zug, std::optional<Feld> loesung) override {
+    zeilen.push_back("pass " + std::to_string(zug.brett) +
+                     (loesung ? " falsch " + FeldText(*loesung) : std::string(" richtig")));
+  }
+  void ZeitAbgelaufen(const Zug& zug) override {
+    zeilen.push_back("zeit " + std::to_string(zug.brett));
+  }
+  void HilfeAuf(const Zug&) override { zeilen.push_back("hilfe-auf"); }
+  void HilfeZu(const Zug&) override { zeilen.push_back("hilfe-zu"); }
+  void ComputerBeginnt(const Zug& zug, std::optional<Feld>) override {
+    zeilen.push_back("computer-beginnt " + std::to_string(zug.brett));
+  }
+  void ComputerEndet(const Zug& zug, std::optional<Feld> wahl) override {
+    zeilen.push_back("computer " + std::to_string(zug.brett) +
+                     (wahl ? " " + FeldText(*wahl) : std::string(" passt")));
+  }
+  void ZelleGenommen(int brett, Feld feld) override {
+    zeilen.push_back("genommen " + std::to_string(brett) + " " + FeldText(feld));
+  }
+  void LoesungGezeigt(int brett, Feld feld) override {
+    zeilen.push_back("loesung " + std::to_string(brett) + " " + FeldText(feld));
+  }
+  void LoesungZurueckgenommen(int brett, Feld feld) override {
+    zeilen.push_back("loesung-weg " + std::to_string(brett) + " " + FeldText(feld));
+  }
+  void MeldungAuf(const Spielmeldung& m) override { zeilen.push_back("meldung-auf " + m.text); }
+  void MeldungZu(const Spielmeldung&) override { zeilen.push_back("meldung-zu"); }
+  void ZugGewechselt(int brett) override { zeilen.push_back("wechsel " + std::to_string(brett)); }
+  void SpielBeendet(int sieger) override { zeilen.push_back("ende " + std::to_string(sieger)); }
+  void UhrGestartet() override { zeilen.push_back("uhr"); }
+  void UhrGewischt(double) override { ++uhrGewischt; }
+  void UhrAngehalten() override { zeilen.push_back("uhr-halt"); }
+
+  // The lines from the n-th on, without the clock's.
+  std::vector<std::string> Ab(std::size_t n) const {
+    std::vector<std::string> z;
+    for (std::size_t i = n; i < zeilen.size(); ++i) {
+      if (zeilen[i] != "uhr" && zeilen[i] != "uhr-halt") z.push_back(zeilen[i]);
+    }
+    return z;
+  }
 };
 
-class Mitschrift final : public Protokoll {
+// The lines of the turn log, kept.
+class Zeilen final : public Protokoll {
  public:
   void Zeile(std::string_view zeile) override { zeilen.emplace_back(zeile); }
   std::vector<std::string> zeilen;
@@ -52,179 +114,489 @@ std::vector<std::vector<Feld>> VolleLinien(const TBrett& brett) {
   return voll;
 }
 
+int Genommen(const TBrett& brett) {
+  return static_cast<int>(std::count_if(brett.Zellen.begin(), brett.Zellen.end(),
+                                        [](const MyButton& z) { return !z.Frei; }));
+}
+
+// A computer whose move is shown until the test ends it.
+class Vorfuehrung final : public Zugvorfuehrung {
+ public:
+  void Vorfuehren(int, std::optional<Feld>, std::function<void()> f) override {
+    fertig = std::move(f);
+  }
+  std::function<void()> fertig;
+};
+
+// Counts how deep turns of the computer nest: a run of them must be a loop.
+class ZaehlenderComputer final : public Spieler {
+ public:
+  bool NimmtEingabe() const override { return false; }
+  void ZugBeginnt(Spielablauf& ablauf) override {
+    ++tiefe;
+    tiefste = std::max(tiefste, tiefe);
+    computer.ZugBeginnt(ablauf);
+    --tiefe;
+  }
+  Computer computer;
+  int tiefe = 0, tiefste = 0;
+};
+
 class Ablauf : public ::testing::Test {
  protected:
   Ablauf() {
     einst.Spieler1 = "Anna";
     einst.Spieler2 = "Ben";
     einst.Aufgabenart = 110;
+    ablauf.Anmelden(mitschrift);
+    ablauf.Gezeigt();
   }
+  // A new game from a seed, and its first turn.
   void Neu(std::uint32_t seed = 1) {
     zufall.Seed(seed);
-    ablauf.Init(Automatik::Keine, messer);
+    ablauf.NeuesSpiel();
+    ablauf.NeueAufgabe();
   }
-  Feld Passendes(bool passt) const {
+  // An open cell of the board on turn whose answer fits (or does not fit) the task's.
+  std::optional<Feld> Passendes(bool passt) const {
     for (int k = 1; k <= 5; ++k) {
       for (int l = 1; l <= 5; ++l) {
         const MyButton& z = ablauf.BrettAmZug()(k, l);
-        if (z.Frei && Passt(z.Ergebnis, spiel.AktErgebnis) == passt) return {k, l};
+        if (z.Frei && Passt(z.Ergebnis, spiel.AktErgebnis) == passt) return Feld{k, l};
       }
     }
-    return {};
+    return std::nullopt;
   }
 
   Spielzustand spiel;
   Spieleinstellungen einst;
   Zufall zufall;
-  OhneMass messer;
+  Mitschrift mitschrift;
   Spielablauf ablauf{spiel, einst, zufall};
 };
 
-// Thousands of seeded games of two computers through the rules alone: each
-// ends with the move that made the winner's first full line(s), every full
-// line holds that last cell, the loser has none, and the turns alternate.
-TEST_F(Ablauf, ComputerGamesEndWithTheFirstFullLineOfTheWinner) {
+// Thousands of seeded games of two computers through the engine alone, each
+// begun with one call: the whole game runs in a loop (no turn nested in
+// another), up to the win message; each ends with the move that made the
+// winner's first full line(s), every full line holds that last cell, the
+// loser has none, and the turns alternate.
+TEST_F(Ablauf, ComputerGamesOfEveryKindEndWithTheFirstFullLineOfTheWinner) {
   einst.Spieler1 = "PC";
   einst.Spieler2 = "PC";
-  int spiele = 0;
+  ZaehlenderComputer computer;
+  Mensch mensch;
+  ablauf.SetzeSpieler(mensch, computer);
+  std::size_t spiele = 0;
   for (const Aufgabenart& art : Aufgabenarten()) {
     einst.Aufgabenart = art.Code;
     einst.ErgebnisKuerzen = art.Code % 2 == 0;
     for (std::uint32_t seed = 1; seed <= 100; ++seed, ++spiele) {
+      SCOPED_TRACE(std::to_string(art.Code) + " seed " + std::to_string(seed));
+      mitschrift.aufgaben.clear();
+      mitschrift.zeilen.clear();
       Neu(seed);
-      int zuege = 0;
-      bool letzterSpieler1 = false;
-      Feld zuletzt;
-      while (!spiel.SpielAus) {
-        ASSERT_LT(zuege, 1000) << art.Code << " seed " << seed;
-        const std::optional<Zugbeginn> zug = ablauf.ZugBeginnen(messer);
-        ASSERT_TRUE(zug && zug->computer);
-        if (zuege > 0) {
-          EXPECT_NE(ablauf.Spieler1AmZug(), letzterSpieler1) << "turns alternate";
-        }
-        letzterSpieler1 = ablauf.Spieler1AmZug();
-        const std::optional<Feld> wahl = ablauf.ComputerWahl();
-        ablauf.ComputerBeginnt(wahl);
-        EXPECT_FALSE(ablauf.ZugBeginnen(messer)) << "no turn inside the computer's move";
-        ablauf.ComputerEndet(wahl);
-        if (wahl) zuletzt = *wahl;
-        ++zuege;
-        if (ablauf.Gewonnen()) {
-          ASSERT_TRUE(wahl) << "passing never wins";
-          ablauf.SpielBeenden();
-        } else {
-          ablauf.ZugWechseln();
-        }
+      const Spielmeldung* meldung = ablauf.OffeneMeldung();
+      ASSERT_NE(meldung, nullptr) << "the game ran to its win message";
+      EXPECT_EQ(meldung->art, Meldungsart::Gewonnen);
+      EXPECT_EQ(meldung->text, "Der PC hat gewonnen!");
+      ablauf.MeldungBestaetigt();
+      ASSERT_TRUE(spiel.SpielAus);
+      EXPECT_EQ(computer.tiefste, 1) << "a run of computer turns nests no call";
+      computer.tiefste = 0;
+
+      const std::vector<Zug>& zuege = mitschrift.aufgaben;
+      for (std::size_t i = 1; i < zuege.size(); ++i) {
+        EXPECT_NE(zuege[i].brett, zuege[i - 1].brett) << "turns alternate";
       }
       const TBrett& sieger = ablauf.BrettAmZug();
       const TBrett& verlierer = ablauf.Spieler1AmZug() ? spiel.Brett2 : spiel.Brett1;
+      const auto letzte =
+          std::find_if(mitschrift.zeilen.rbegin(), mitschrift.zeilen.rend(),
+                       [](const std::string& z) { return z.starts_with("computer "); });
+      ASSERT_NE(letzte, mitschrift.zeilen.rend());
+      ASSERT_FALSE(letzte->ends_with("passt")) << "passing never wins";
+      const Feld zuletzt{(*letzte)[letzte->size() - 3] - '0', letzte->back() - '0'};
       const auto linien = VolleLinien(sieger);
       ASSERT_FALSE(linien.empty());
       for (const auto& linie : linien) {
         EXPECT_NE(std::find(linie.begin(), linie.end(), zuletzt), linie.end())
-            << art.Code << " seed " << seed << ": a line was full before the last move";
+            << "a line was full before the last move";
       }
-      EXPECT_TRUE(VolleLinien(verlierer).empty()) << art.Code << " seed " << seed;
-      EXPECT_GE(zuege, 9) << "five cells of one player need nine moves at least";
+      EXPECT_TRUE(VolleLinien(verlierer).empty());
+      EXPECT_GE(zuege.size(), 9u) << "five cells of one player need nine moves at least";
     }
   }
-  EXPECT_EQ(spiele, 2200);
+  EXPECT_EQ(spiele, 100 * Aufgabenarten().size());
 }
 
-TEST_F(Ablauf, PressesCountOnlyWhenAPersonIsOnTurnAndNothingElseIsUp) {
-  Neu();
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  const Feld richtig = Passendes(true);
-  const MyButton& zelle = ablauf.BrettAmZug()(richtig.k, richtig.l);
+// What a person may do on a turn.
+enum class Tun { RichtigDruecken, FalschDruecken, Passen, Hilfe, ZeitAblaufen };
 
-  spiel.MeldungOffen = true;
-  EXPECT_EQ(ablauf.Druecken(richtig).art, Druck::Art::Ignoriert);
-  EXPECT_FALSE(ablauf.PassenMoeglich());
-  spiel.MeldungOffen = false;
-  ablauf.ComputerBeginnt(std::nullopt);
-  EXPECT_EQ(ablauf.Druecken(richtig).art, Druck::Art::Ignoriert) << "during the computer's move";
-  ablauf.ComputerEndet(std::nullopt);
-  spiel.SpielAus = true;
-  EXPECT_EQ(ablauf.Druecken(richtig).art, Druck::Art::Ignoriert) << "after the end";
-  spiel.SpielAus = false;
-  einst.Spieler1 = "PC";
-  EXPECT_EQ(ablauf.Druecken(richtig).art, Druck::Art::Ignoriert) << "the computer's board";
-  einst.Spieler1 = "Anna";
-  EXPECT_TRUE(zelle.Frei);
-
-  const Druck d = ablauf.Druecken(richtig);
-  EXPECT_EQ(d.art, Druck::Art::Richtig);
-  EXPECT_EQ(d.feld, richtig);
-  EXPECT_FALSE(zelle.Frei);
-  EXPECT_EQ(zelle.Treffer, 1);
-}
-
-// Between a game's start or a turn's end and the next task (the window shown
-// but not yet active, a turn handed over), nothing is judged: there is no task
-// to judge against, and a time-out would end a turn that never began.
-TEST_F(Ablauf, NothingIsJudgedBeforeTheTurnsTaskIsGiven) {
+// Seeded games of every kind of a person against the computer (both ways
+// round), the person choosing at random among a right press, a wrong press, a
+// pass, help and letting the time run out; the test only answers what the
+// engine waits for (confirms its messages, closes the help) and checks each
+// outcome against the rules.
+TEST_F(Ablauf, APersonAgainstTheComputerWithEveryKindOfAnswer) {
   einst.Bedenkzeit = 1;
-  Mitschrift log;
-  ablauf.SetzeProtokoll(&log);
-  Neu();
-  const auto nichtsGenommen = [&](const char* wann) {
-    EXPECT_FALSE(ablauf.NimmtEingabe()) << wann;
-    EXPECT_FALSE(ablauf.PassenMoeglich()) << wann;
-    EXPECT_EQ(ablauf.Druecken(Feld{3, 3}).art, Druck::Art::Ignoriert) << wann;
-    EXPECT_EQ(ablauf.Druecken(Feld{2, 2}).art, Druck::Art::Ignoriert) << wann;
-    ablauf.UhrStarten();
-    for (int tick = 1; tick <= 12; ++tick) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen) << wann;
+  std::mt19937 wahl(4711);
+  std::map<Tun, int> getan;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    einst.Aufgabenart = art.Code;
+    for (const bool personZuerst : {true, false}) {
+      einst.Spieler1 = personZuerst ? "Anna" : "PC";
+      einst.Spieler2 = personZuerst ? "PC" : "Anna";
+      for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(std::to_string(art.Code) + (personZuerst ? " Anna first" : " PC first") +
+                     " seed " + std::to_string(seed));
+        Neu(seed);
+        for (int runde = 0; !spiel.SpielAus; ++runde) {
+          ASSERT_LT(runde, 1000);
+          if (const Spielmeldung* m = ablauf.OffeneMeldung()) {
+            ASSERT_EQ(m->art, Meldungsart::Gewonnen) << "other messages are answered below";
+            ablauf.MeldungBestaetigt();
+            continue;
+          }
+          ASSERT_TRUE(ablauf.NimmtEingabe()) << "the computer moved; a person's turn is on";
+          const bool anna1 = ablauf.Spieler1AmZug();
+          TBrett& brett = ablauf.BrettAmZug();
+          const std::size_t aufgaben = mitschrift.aufgaben.size();
+          const std::size_t zeilen = mitschrift.zeilen.size();
+          const std::optional<Feld> richtig = Passendes(true), falsch = Passendes(false);
+          Tun tun = static_cast<Tun>(wahl() % 5);
+          if ((tun == Tun::RichtigDruecken && !richtig) || (tun == Tun::FalschDruecken && !falsch))
+            tun = Tun::Passen;
+          ++getan[tun];
+          // Whose turn comes after this one, unless the game is won.
+          bool wechsel = true;
+          switch (tun) {
+            case Tun::RichtigDruecken: {
+              const Druck d = ablauf.Druecken(*richtig);
+              EXPECT_EQ(d.art, Druck::Art::Richtig);
+              EXPECT_FALSE(brett(richtig->k, richtig->l).Frei);
+              break;
+            }
+            case Tun::FalschDruecken: {
+              const int vorher = Genommen(ablauf.BrettAmZug());
+              EXPECT_EQ(ablauf.Druecken(*falsch).art, Druck::Art::Falsch);
+              const Spielmeldung* m = ablauf.OffeneMeldung();
+              ASSERT_NE(m, nullptr);
+              EXPECT_EQ(m->text, "Schade! Das war leider falsch!");
+              EXPECT_EQ(m->feld, *falsch);
+              EXPECT_EQ(ablauf.Druecken(richtig.value_or(*falsch)).art, Druck::Art::Ignoriert);
+              EXPECT_FALSE(ablauf.Passen()) << "nothing counts while a message is up";
+              EXPECT_EQ(Genommen(ablauf.BrettAmZug()), vorher);
+              ablauf.MeldungBestaetigt();
+              break;
+            }
+            case Tun::Passen: {
+              // Wrong only where an open cell holds the identical answer.
+              std::optional<Feld> loesung;
+              for (const MyButton& z : ablauf.BrettAmZug().Zellen) {
+                if (z.Frei && BruchVergleich(z.Ergebnis, spiel.AktErgebnis) == '=') loesung = z.Ort;
+              }
+              ASSERT_TRUE(ablauf.Passen());
+              if (loesung) {
+                const Spielmeldung* m = ablauf.OffeneMeldung();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->text, "Das ist die Lösung!");
+                EXPECT_EQ(m->feld, *loesung);
+                EXPECT_EQ(ablauf.Loesung(), (std::pair{anna1 ? 1 : 2, *loesung}));
+                EXPECT_TRUE(ablauf.Zelle(*loesung).Frei) << "shown, not taken";
+                ablauf.MeldungBestaetigt();
+                EXPECT_EQ(ablauf.Loesung(), std::nullopt);
+                EXPECT_TRUE(brett(loesung->k, loesung->l).Frei);
+              } else {
+                const std::vector<std::string> danach = mitschrift.Ab(zeilen);
+                ASSERT_GE(danach.size(), 2u);
+                EXPECT_TRUE(danach[1].starts_with("wechsel")) << "no message: " << danach[1];
+              }
+              break;
+            }
+            case Tun::Hilfe: {
+              ASSERT_TRUE(ablauf.HilfeOeffnen());
+              EXPECT_FALSE(ablauf.HilfeOeffnen());
+              EXPECT_EQ(ablauf.HilfeFall().Ergebnis.Zaehler, spiel.AktErgebnis.Zaehler);
+              for (int t = 0; t < 30; ++t) EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
+              ablauf.HilfeGeschlossen();
+              wechsel = false;
+              break;
+            }
+            case Tun::ZeitAblaufen: {
+              // A thinking time of 1 s: ten ticks wipe the disc, the 11th passes the turn.
+              for (int t = 1; t <= 10; ++t) ASSERT_EQ(ablauf.Ticken(), Tick::Weiter) << t;
+              EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen);
+              break;
+            }
+          }
+          if (spiel.SpielAus || ablauf.OffeneMeldung()) continue;
+          // The person's next task: after help the same player's; after a move the
+          // computer's turn came in between (or the person is on turn again after it).
+          ASSERT_GT(mitschrift.aufgaben.size(), aufgaben) << "a new turn began";
+          const Zug& naechste = mitschrift.aufgaben[aufgaben];
+          EXPECT_EQ(naechste.brett == 1, wechsel ? !anna1 : anna1);
+          EXPECT_EQ(naechste.computer, wechsel);
+          EXPECT_GT(mitschrift.zeilen.size(), zeilen);
+        }
+      }
+    }
+  }
+  for (const Tun tun :
+       {Tun::RichtigDruecken, Tun::FalschDruecken, Tun::Passen, Tun::Hilfe, Tun::ZeitAblaufen}) {
+    EXPECT_GT(getan[tun], 50) << "each answer was tried: " << static_cast<int>(tun);
+  }
+}
+
+// Every input entry is guarded by the engine's own state alike: in each
+// situation where no person's task is waiting, a press, a pass, help, a new
+// task and ticks change nothing and tell nothing.
+TEST_F(Ablauf, EveryEntryIsDroppedWhileNoPersonsTaskWaits) {
+  einst.Bedenkzeit = 1;
+  einst.Spieler2 = "PC";
+  Vorfuehrung vorfuehrung;
+  Computer gezeigterComputer(&vorfuehrung);
+  Mensch mensch;
+  ablauf.SetzeSpieler(mensch, gezeigterComputer);
+  struct Fall {
+    const char* name;
+    std::function<void()> herstellen;
   };
-  nichtsGenommen("after the game's set-up");
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  EXPECT_TRUE(ablauf.NimmtEingabe());
-  ablauf.ZugWechseln();
-  nichtsGenommen("after the turn was handed over");
-  EXPECT_TRUE(ablauf.ZugBeginnen(messer)) << "the next turn is given as ever";
-  EXPECT_TRUE(ablauf.NimmtEingabe());
-  ASSERT_EQ(log.zeilen.size(), 3u) << "a game and two tasks, nothing else";
-  ablauf.UhrStarten();
-  for (int tick = 1; tick <= 10; ++tick) EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << tick;
-  EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen) << "the turn's own time runs out";
+  const Fall faelle[] = {
+      {"before the first task", [&] { zufall.Seed(2), ablauf.NeuesSpiel(); }},
+      {"with a message up",
+       [&] {
+         Neu(2);
+         ablauf.Druecken(*Passendes(false));
+         ASSERT_NE(ablauf.OffeneMeldung(), nullptr);
+       }},
+      {"with the help up",
+       [&] {
+         Neu(2);
+         ASSERT_TRUE(ablauf.HilfeOeffnen());
+       }},
+      {"during the computer's move",
+       [&] {
+         Neu(2);
+         ASSERT_TRUE(ablauf.Passen());
+         if (ablauf.OffeneMeldung()) ablauf.MeldungBestaetigt();
+         ASSERT_TRUE(ablauf.ComputerZieht());
+       }},
+      {"after the end",
+       [&] {
+         Neu(2);
+         for (int l = 1; l <= 4; ++l) Nehmen(spiel.Brett1(3, l));
+         spiel.AktErgebnis = spiel.Brett1(3, 5).Ergebnis;
+         ablauf.Druecken({3, 5});
+         ablauf.MeldungBestaetigt();
+         ASSERT_TRUE(spiel.SpielAus);
+       }},
+      {"not on show",
+       [&] {
+         Neu(2);
+         ablauf.Verborgen();
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ablauf.Gezeigt();
+    fall.herstellen();
+    const Spielzustand vorher = spiel;
+    const std::size_t zeilen = mitschrift.zeilen.size();
+    const int gewischt = mitschrift.uhrGewischt;
+    EXPECT_FALSE(ablauf.NimmtEingabe());
+    for (int k = 1; k <= 5; ++k) {
+      for (int l = 1; l <= 5; ++l) EXPECT_EQ(ablauf.Druecken({k, l}).art, Druck::Art::Ignoriert);
+    }
+    EXPECT_FALSE(ablauf.Passen());
+    EXPECT_FALSE(ablauf.HilfeOeffnen());
+    // Before the first task a new one is what comes next; elsewhere none may begin.
+    if (std::string(fall.name) != "before the first task") ablauf.NeueAufgabe();
+    for (int t = 0; t < 30; ++t) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen);
+    const std::vector<std::string> danach = mitschrift.Ab(zeilen);
+    EXPECT_TRUE(danach.empty()) << danach.front();
+    for (const TBrett* b : {&spiel.Brett1, &spiel.Brett2}) {
+      const TBrett& alt = b == &spiel.Brett1 ? vorher.Brett1 : vorher.Brett2;
+      for (int i = 0; i < 25; ++i) EXPECT_EQ(b->Zellen[i].Frei, alt.Zellen[i].Frei);
+    }
+    EXPECT_EQ(spiel.Spieler1AmZug, vorher.Spieler1AmZug);
+    // The clock wipes its disc during the computer's move only (and before the
+    // first task under automatic play, not here).
+    if (std::string(fall.name) != "during the computer's move") {
+      EXPECT_EQ(mitschrift.uhrGewischt, gewischt);
+    }
+    // Whatever was up ends, and the next entry finds a settled game.
+    if (ablauf.OffeneMeldung()) ablauf.MeldungBestaetigt();
+    if (ablauf.HilfeOffen()) ablauf.HilfeGeschlossen();
+    if (vorfuehrung.fertig) std::exchange(vorfuehrung.fertig, nullptr)();
+  }
+}
+
+TEST_F(Ablauf, ANewTaskBeginsOnlyWhereAPersonWaitsOrBeforeTheFirst) {
+  Neu();
+  const std::size_t aufgaben = mitschrift.aufgaben.size();
+  ablauf.NeueAufgabe();
+  EXPECT_EQ(mitschrift.aufgaben.size(), aufgaben + 1) << "the window's activation: a new task";
+  EXPECT_TRUE(ablauf.Spieler1AmZug()) << "for the same player";
+  ablauf.Druecken(*Passendes(false));
+  ablauf.NeueAufgabe();
+  EXPECT_EQ(mitschrift.aufgaben.size(), aufgaben + 1) << "not while a message is up";
+  ablauf.MeldungBestaetigt();
+  EXPECT_EQ(mitschrift.aufgaben.size(), aufgaben + 2) << "after it the other player's";
+  ASSERT_TRUE(ablauf.HilfeOeffnen());
+  ablauf.NeueAufgabe();
+  EXPECT_EQ(mitschrift.aufgaben.size(), aufgaben + 2) << "not while the help is up";
 }
 
 TEST_F(Ablauf, AWrongPressLeavesTheCellAndAPassLooksForTheIdenticalFormOnly) {
   Neu();
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  const Feld falsch = Passendes(false);
+  const Feld falsch = *Passendes(false);
   const Druck d = ablauf.Druecken(falsch);
   EXPECT_EQ(d.art, Druck::Art::Falsch);
   EXPECT_TRUE(ablauf.Zelle(falsch).Frei);
+  ablauf.MeldungBestaetigt();
 
   // 1/2 on the board, 2/4 on show: a press is right, a pass is right as well.
-  MyButton& halb = ablauf.Zelle({3, 3});
-  for (MyButton& z : ablauf.BrettAmZug().Zellen) BruchSetzen(z.Ergebnis, 7, 0, 0);
-  BruchSetzen(halb.Ergebnis, 0, 1, 2);
-  BruchSetzen(spiel.AktErgebnis, 0, 2, 4);
-  EXPECT_EQ(ablauf.Passen(), std::nullopt);
-  BruchSetzen(spiel.AktErgebnis, 0, 1, 2);
-  EXPECT_EQ(ablauf.Passen(), (Feld{3, 3}));
-  BruchSetzen(spiel.AktErgebnis, 0, 2, 4);
+  ASSERT_FALSE(ablauf.Spieler1AmZug());
+  const auto vorbereiten = [&](std::int32_t zaehler, std::int32_t nenner) {
+    for (MyButton& z : ablauf.BrettAmZug().Zellen) BruchSetzen(z.Ergebnis, 7, 0, 0);
+    BruchSetzen(ablauf.Zelle({3, 3}).Ergebnis, 0, 1, 2);
+    BruchSetzen(spiel.AktErgebnis, 0, zaehler, nenner);
+  };
+  vorbereiten(2, 4);
   EXPECT_EQ(ablauf.ComputerWahl(), (Feld{3, 3})) << "the computer takes the same value";
+  const std::size_t zeilen = mitschrift.zeilen.size();
+  ASSERT_TRUE(ablauf.Passen());
+  EXPECT_EQ(ablauf.OffeneMeldung(), nullptr);
+  EXPECT_EQ(mitschrift.Ab(zeilen).front(), "pass 2 richtig");
+  EXPECT_TRUE(ablauf.Spieler1AmZug());
+  ablauf.Druecken(*Passendes(false));
+  ablauf.MeldungBestaetigt();
+  vorbereiten(1, 2);
+  ASSERT_TRUE(ablauf.Passen());
+  ASSERT_NE(ablauf.OffeneMeldung(), nullptr);
+  EXPECT_EQ(ablauf.OffeneMeldung()->feld, (Feld{3, 3}));
+}
+
+// The solution of a wrong pass is shown while its message is up and withdrawn
+// when it is confirmed; the cell stays open throughout; then the turn passes.
+TEST_F(Ablauf, AWrongPassShowsTheSolutionWhileItsMessageIsUp) {
+  Neu(5);
+  std::optional<Feld> loesung;
+  for (const MyButton& z : spiel.Brett1.Zellen) {
+    if (z.Frei && BruchVergleich(z.Ergebnis, spiel.AktErgebnis) == '=' && !loesung) loesung = z.Ort;
+  }
+  ASSERT_TRUE(loesung) << "the task of a cell of the board (no fresh one with this seed)";
+  const std::size_t zeilen = mitschrift.zeilen.size();
+  ASSERT_TRUE(ablauf.Passen());
+  ablauf.MeldungBestaetigt();
+  const std::string f = FeldText(*loesung);
+  EXPECT_EQ(mitschrift.Ab(zeilen),
+            (std::vector<std::string>{"pass 1 falsch " + f, "loesung 1 " + f,
+                                      "meldung-auf Das ist die Lösung!", "meldung-zu",
+                                      "loesung-weg 1 " + f, "wechsel 2", "aufgabe 2"}));
+  EXPECT_TRUE(spiel.Brett1((*loesung).k, (*loesung).l).Frei);
 }
 
 TEST_F(Ablauf, TheClockRunsOutOnlyForAPersonsTurn) {
   einst.Bedenkzeit = 1;
+  einst.Spieler2 = "PC";
+  Vorfuehrung vorfuehrung;
+  Computer computer(&vorfuehrung);
+  Mensch mensch;
+  ablauf.SetzeSpieler(mensch, computer);
   Neu();
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  ablauf.UhrStarten();
   for (int tick = 1; tick <= 10; ++tick) EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << tick;
-  spiel.MeldungOffen = true;
-  EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
-  spiel.MeldungOffen = false;
-  ablauf.ComputerBeginnt(std::nullopt);
-  EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << "the disc goes on, the turn stays";
-  ablauf.ComputerEndet(std::nullopt);
-  EXPECT_TRUE(ablauf.Spieler1AmZug());
   EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen);
   EXPECT_FALSE(ablauf.Spieler1AmZug());
+  ASSERT_TRUE(ablauf.ComputerZieht());
+  for (int tick = 1; tick <= 30; ++tick) {
+    EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << "the disc goes on, the turn stays";
+  }
+  EXPECT_FALSE(ablauf.Spieler1AmZug());
+  std::exchange(vorfuehrung.fertig, nullptr)();
+  EXPECT_TRUE(ablauf.Spieler1AmZug()) << "the computer's move ended its turn";
+  EXPECT_DOUBLE_EQ(ablauf.Verstrichen(), 0.0) << "the new turn restarted the clock";
+  ablauf.UhrAnhalten();
+  for (int tick = 1; tick <= 12; ++tick) EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
+  ablauf.UhrStarten();
+  for (int tick = 1; tick <= 10; ++tick) EXPECT_EQ(ablauf.Ticken(), Tick::Weiter) << tick;
+  EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen) << "a repaint's restart gives the whole time";
   einst.Bedenkzeit = 0;
-  EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert) << "no limit, no time-out";
+  std::exchange(vorfuehrung.fertig, nullptr)();
+  ablauf.UhrStarten();
+  EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert) << "no limit, no clock";
+}
+
+// "&Ende" or the close box during the computer's move: refused until the move
+// is over; its end takes the cell and begins no other turn; a win it makes
+// is still told.
+TEST_F(Ablauf, LeavingDuringTheComputersMoveWaitsForItsEnd) {
+  einst.Spieler1 = "PC";
+  Vorfuehrung vorfuehrung;
+  Computer computer(&vorfuehrung);
+  Mensch mensch;
+  ablauf.SetzeSpieler(mensch, computer);
+  std::uint32_t seed = 0;
+  for (const bool gewinnt : {false, true}) {
+    SCOPED_TRACE(gewinnt ? "the move wins" : "the move does not win");
+    ablauf.Gezeigt();
+    // A game whose first move takes a cell (now and then the computer passes).
+    do {
+      if (vorfuehrung.fertig) std::exchange(vorfuehrung.fertig, nullptr)();
+      Neu(++seed);
+      ASSERT_TRUE(ablauf.ComputerZieht());
+    } while (!ablauf.ComputerWahl());
+    const std::optional<Feld> wahl = ablauf.ComputerWahl();
+    if (gewinnt) {
+      for (int l = 1; l <= 5; ++l) {
+        if (l != wahl->l) Nehmen(spiel.Brett1(wahl->k, l));
+      }
+    }
+    EXPECT_FALSE(ablauf.Verlassen());
+    const std::size_t zeilen = mitschrift.zeilen.size();
+    std::exchange(vorfuehrung.fertig, nullptr)();
+    EXPECT_FALSE(spiel.Brett1(wahl->k, wahl->l).Frei);
+    EXPECT_EQ(ablauf.OffeneMeldung() != nullptr, gewinnt);
+    for (const std::string& z : mitschrift.Ab(zeilen)) {
+      EXPECT_FALSE(z.starts_with("aufgabe") || z.starts_with("wechsel")) << z;
+    }
+    if (gewinnt) ablauf.MeldungBestaetigt();
+    EXPECT_TRUE(ablauf.Verlassen());
+    ablauf.Verborgen();
+  }
+}
+
+TEST_F(Ablauf, NochmalStartsANewGameOnlyAfterTheEnd) {
+  EXPECT_FALSE(ablauf.Nochmal()) << "no game yet";
+  Neu(7);
+  EXPECT_FALSE(ablauf.Nochmal()) << "while the game runs";
+  for (int l = 1; l <= 4; ++l) Nehmen(spiel.Brett1(1, l));
+  spiel.AktErgebnis = spiel.Brett1(1, 5).Ergebnis;
+  ablauf.Druecken({1, 5});
+  ASSERT_NE(ablauf.OffeneMeldung(), nullptr);
+  EXPECT_EQ(ablauf.OffeneMeldung()->text, "Anna hat gewonnen!");
+  EXPECT_FALSE(ablauf.Nochmal()) << "while the win message is up";
+  ablauf.MeldungBestaetigt();
+  ASSERT_TRUE(spiel.SpielAus);
+  const std::size_t zeilen = mitschrift.zeilen.size();
+  ASSERT_TRUE(ablauf.Nochmal());
+  EXPECT_FALSE(spiel.SpielAus);
+  EXPECT_TRUE(ablauf.Spieler1AmZug());
+  EXPECT_EQ(Genommen(spiel.Brett1), 0);
+  EXPECT_EQ(mitschrift.Ab(zeilen), (std::vector<std::string>{"spiel", "aufgabe 1"}));
+  EXPECT_TRUE(ablauf.NimmtEingabe());
+}
+
+TEST_F(Ablauf, EachGameIsSeededFromItsSource) {
+  std::uint32_t saaten = 0;
+  ablauf.SetzeSaat([&] { return ++saaten % 2; });
+  ablauf.NeuesSpiel();
+  const TBruch erste = spiel.Brett1(1, 1).Ergebnis;
+  ablauf.NeuesSpiel();
+  ablauf.NeuesSpiel();
+  EXPECT_EQ(saaten, 3u);
+  EXPECT_EQ(BruchVergleich(spiel.Brett1(1, 1).Ergebnis, erste), '=')
+      << "the same seed, the same game";
 }
 
 TEST_F(Ablauf, TestAndDauerReplaceTheSettingsAtEveryGame) {
@@ -239,42 +611,92 @@ TEST_F(Ablauf, TestAndDauerReplaceTheSettingsAtEveryGame) {
   for (const Fall& f : faelle) {
     einst = Spieleinstellungen{"Anna", "Ben"};
     einst.Aufgabenart = 101;
-    ablauf.Init(f.automatik, messer);
+    ablauf.SetzeAutomatik(f.automatik);
+    const std::size_t zeilen = mitschrift.zeilen.size();
+    ablauf.NeuesSpiel();
     EXPECT_EQ(einst.Spieler1, f.spieler1);
     EXPECT_EQ(einst.Spieler2, f.spieler2);
     EXPECT_EQ(einst.Bedenkzeit, f.bedenkzeit);
     EXPECT_EQ(einst.Cursortempo, f.tempo);
+    // With automatic play the clock runs from the start.
+    const bool uhr = mitschrift.zeilen.back() == "uhr";
+    EXPECT_EQ(uhr, f.automatik != Automatik::Keine);
+    EXPECT_EQ(mitschrift.zeilen[zeilen], "spiel");
   }
   EXPECT_EQ(AutomatikAus("dauer"), Automatik::Dauer);
+  EXPECT_EQ(AutomatikAus("test"), Automatik::Test);
   EXPECT_EQ(AutomatikAus("Test"), Automatik::Keine);
   EXPECT_EQ(AutomatikAus("-bkg"), Automatik::Keine);
 }
 
-TEST_F(Ablauf, TheTurnLogTellsEachEventInOrder) {
-  Mitschrift log;
-  ablauf.SetzeProtokoll(&log);
+TEST(Meldungstext, TheThreeGameMessages) {
+  EXPECT_EQ(Meldungstext(Meldungsart::Falsch, "Anna", false, {}), "Schade! Das war leider falsch!");
+  EXPECT_EQ(Meldungstext(Meldungsart::Loesung, "Anna", false, {}), "Das ist die Lösung!");
+  EXPECT_EQ(Meldungstext(Meldungsart::Gewonnen, "Anna", false, {}), "Anna hat gewonnen!");
+  EXPECT_EQ(Meldungstext(Meldungsart::Gewonnen, "PC", true, {}), "Der PC hat gewonnen!");
+  EXPECT_EQ(Meldungstext(Meldungsart::Gewonnen, "Ben", false, Uhrzeit{14, 5, 7}),
+            "Ben hat gewonnen!\r\rGenaue Zeit:\r14:05 Uhr 7 Sekunden");
+}
+
+// The turn log's lines, written from the engine's events as the end-to-end
+// tests read them.
+TEST_F(Ablauf, TheTurnLogWritesEachEventAsALine) {
+  Zeilen datei;
+  Zugprotokoll protokoll(datei);
+  ablauf.Anmelden(protokoll);
   einst.Spieler2 = "PC";
+  Vorfuehrung vorfuehrung;
+  Computer computer(&vorfuehrung);
+  Mensch mensch;
+  ablauf.SetzeSpieler(mensch, computer);
   Neu(3);
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  ablauf.Druecken(Passendes(false));
-  ablauf.MeldungAuf("Schade!\rDas war leider falsch!");
-  ablauf.MeldungZu();
-  ablauf.ZugWechseln();
-  ASSERT_TRUE(ablauf.ZugBeginnen(messer));
-  const auto wahl = ablauf.ComputerWahl();
-  ablauf.ComputerBeginnt(wahl);
-  ablauf.ComputerEndet(wahl);
-  ASSERT_EQ(log.zeilen.size(), 8u);
-  EXPECT_EQ(log.zeilen[0], "spiel art=110 computer1=0 computer2=1");
-  EXPECT_TRUE(log.zeilen[1].starts_with("aufgabe brett=1 feld=")) << log.zeilen[1];
-  EXPECT_TRUE(log.zeilen[2].starts_with("druck brett=1 feld=")) << log.zeilen[2];
-  EXPECT_TRUE(log.zeilen[2].ends_with(" falsch")) << log.zeilen[2];
-  EXPECT_EQ(log.zeilen[3], "meldung-auf Schade! Das war leider falsch!");
-  EXPECT_EQ(log.zeilen[4], "meldung-zu");
-  EXPECT_TRUE(log.zeilen[5].starts_with("aufgabe brett=2 ")) << log.zeilen[5];
-  EXPECT_TRUE(log.zeilen[5].ends_with(" computer=1")) << log.zeilen[5];
-  EXPECT_TRUE(log.zeilen[6].starts_with("computer-beginnt brett=2")) << log.zeilen[6];
-  EXPECT_TRUE(log.zeilen[7].starts_with("computer brett=2")) << log.zeilen[7];
+  const Feld falsch = *Passendes(false);
+  ablauf.Druecken(falsch);
+  ablauf.MeldungBestaetigt();
+  const std::optional<Feld> wahl = ablauf.ComputerWahl();
+  std::exchange(vorfuehrung.fertig, nullptr)();
+  ASSERT_TRUE(ablauf.HilfeOeffnen());
+  ablauf.HilfeGeschlossen();
+  ablauf.Passen();
+  if (ablauf.OffeneMeldung()) ablauf.MeldungBestaetigt();
+  const std::string c = wahl ? "feld=" + FeldText(*wahl) : std::string("passt");
+  ASSERT_GE(datei.zeilen.size(), 13u);
+  const Zug& erste = mitschrift.aufgaben[0];
+  EXPECT_EQ(datei.zeilen[0], "spiel art=110 computer1=0 computer2=1");
+  EXPECT_EQ(datei.zeilen[1], "aufgabe brett=1 feld=" + FeldText(erste.gezogen) +
+                                 " frisch=" + (erste.frisch ? "1" : "0") + " computer=0");
+  EXPECT_EQ(datei.zeilen[2], "druck brett=1 feld=" + FeldText(falsch) + " falsch");
+  EXPECT_EQ(datei.zeilen[3], "meldung-auf Schade! Das war leider falsch!");
+  EXPECT_EQ(datei.zeilen[4], "meldung-zu");
+  EXPECT_TRUE(datei.zeilen[5].starts_with("aufgabe brett=2 ")) << datei.zeilen[5];
+  EXPECT_TRUE(datei.zeilen[5].ends_with(" computer=1")) << datei.zeilen[5];
+  EXPECT_EQ(datei.zeilen[6], "computer-beginnt brett=2 " + c);
+  EXPECT_EQ(datei.zeilen[7], "computer brett=2 " + c);
+  EXPECT_TRUE(datei.zeilen[8].starts_with("aufgabe brett=1 ")) << datei.zeilen[8];
+  EXPECT_EQ(datei.zeilen[9], "hilfe-auf");
+  EXPECT_EQ(datei.zeilen[10], "hilfe-zu");
+  EXPECT_TRUE(datei.zeilen[11].starts_with("aufgabe brett=1 ")) << datei.zeilen[11];
+  EXPECT_TRUE(datei.zeilen[12].starts_with("pass brett=1 ")) << datei.zeilen[12];
+}
+
+TEST_F(Ablauf, TheTurnLogTellsTheEndAndATimeOut) {
+  Zeilen datei;
+  Zugprotokoll protokoll(datei);
+  ablauf.Anmelden(protokoll);
+  einst.Bedenkzeit = 1;
+  Neu(9);
+  for (int t = 0; t < 11; ++t) ablauf.Ticken();
+  for (int l = 1; l <= 4; ++l) Nehmen(spiel.Brett2(5, l));
+  spiel.AktErgebnis = spiel.Brett2(5, 5).Ergebnis;
+  ablauf.Druecken({5, 5});
+  ablauf.MeldungBestaetigt();
+  ASSERT_EQ(datei.zeilen.size(), 8u);
+  EXPECT_EQ(datei.zeilen[2], "zeit brett=1");
+  EXPECT_TRUE(datei.zeilen[3].starts_with("aufgabe brett=2 ")) << datei.zeilen[3];
+  const std::vector<std::string> ende(datei.zeilen.begin() + 4, datei.zeilen.end());
+  EXPECT_EQ(ende, (std::vector<std::string>{"druck brett=2 feld=5,5 richtig",
+                                            "meldung-auf Ben hat gewonnen!", "meldung-zu",
+                                            "ende brett=2"}));
 }
 
 }  // namespace

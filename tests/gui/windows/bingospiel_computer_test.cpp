@@ -14,7 +14,7 @@ TEST_F(Spielfenster, TheComputerTakesTheFirstFittingCellColumnByColumn) {
   BruchSetzen(Spiel.Brett2(1, 1).Ergebnis, 0, 1, 3);
   BruchSetzen(Spiel.Brett2(1, 2).Ergebnis, 0, 2, 4);  // same value, other form
   Spiel.Spieler1AmZug = false;
-  f.NeueAufgabe();
+  f.Ablauf().NeueAufgabe();
   ZugAbwarten(f);
   if (BruchVergleich(Spiel.AktErgebnis, Spiel.Brett2(1, 1).Ergebnis) == '=') {
     EXPECT_FALSE(Spiel.Brett2(1, 1).Frei);
@@ -62,7 +62,7 @@ TEST_F(Spielfenster, ComputerWithoutAFittingCellPressesPassVisibly) {
     Spiel.Spieler1AmZug = false;
     Spiel.SpielAus = false;
     Zufallsgenerator().Seed(seed);
-    f->NeueAufgabe();
+    f->Ablauf().NeueAufgabe();
     ZugAbwarten(*f);
     gepasst = Spiel.Brett2(5, 2).Frei && Spiel.Brett2(3, 1).Frei && Spiel.Brett2(1, 5).Frei &&
               Spiel.Brett2(2, 3).Frei && Spiel.Brett2(4, 4).Frei;
@@ -104,21 +104,25 @@ TEST_F(Spielfenster, AFullLineWinsAndNochmalStartsANewGame) {
   for (const MyButton& z : Spiel.Brett1.Zellen) EXPECT_TRUE(z.Frei);
 }
 
+// With "BingoZeit=ja" the win message tells the time of day in two more lines.
 TEST_F(Spielfenster, WinMessageWithTheTimeOfDay) {
   Einst.Aufgabenart = 110;
-  Einst.Spieler1 = "PC";
+  Einst.Spieler1 = "Anna";
   Einst.Spieler2 = "Ben";
   TBingoForm f;
   f.ZeitAnzeigen = true;
   f.Init();
-  for (int i = 1; i <= 5; ++i) Spiel.Brett1(i, i).Frei = false;
-  f.SpielEnde();
+  f.show();
+  f.FormActivate();
+  for (int l = 1; l <= 4; ++l) Nehmen(Spiel.Brett1(2, l));
+  Spiel.AktErgebnis = Spiel.Brett1(2, 5).Ergebnis;
+  klick(f, Spiel.Brett1(2, 5));
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(dialoge.gezeigt[0].caption, QStringLiteral("Schade!"));
-  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Stopp);
+  EXPECT_EQ(dialoge.gezeigt[0].caption, QStringLiteral("Gratulation!"));
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Ausruf);
   const QStringList zeilen = dialoge.gezeigt[0].text.split(QLatin1Char('\r'));
   ASSERT_EQ(zeilen.size(), 4);
-  EXPECT_EQ(zeilen[0], QStringLiteral("Der PC hat gewonnen!"));
+  EXPECT_EQ(zeilen[0], QStringLiteral("Anna hat gewonnen!"));
   EXPECT_EQ(zeilen[1], QString());
   EXPECT_EQ(zeilen[2], QStringLiteral("Genaue Zeit:"));
   EXPECT_TRUE(
@@ -138,6 +142,8 @@ TEST_F(Spielfenster, DauerLetsTheComputerPlayAWholeGame) {
   EXPECT_TRUE(Spiel.SpielAus);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(dialoge.gezeigt[0].text, QStringLiteral("Der PC hat gewonnen!"));
+  EXPECT_EQ(dialoge.gezeigt[0].caption, QStringLiteral("Schade!"));
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Stopp);
   EXPECT_TRUE(Gewonnen(Spiel.Brett1) || Gewonnen(Spiel.Brett2));
 }
 
@@ -167,7 +173,7 @@ TEST_F(Spielfenster, ATimeOutDuringTheComputersMoveDoesNotSwitchBoards) {
     gewechselt = gewechselt || Spiel.Spieler1AmZug;
   };
   Spiel.Spieler1AmZug = false;
-  f.NeueAufgabe();
+  f.Ablauf().NeueAufgabe();
   ZugAbwarten(f);
   EXPECT_FALSE(gewechselt) << "the turn stays with the computer until its move is done";
   int genommenLinks = 0, genommenRechts = 0;
@@ -204,8 +210,7 @@ TEST_F(Spielfenster, NochmalShowsTheNewGameBeforeTheComputersFirstGlide) {
   Nehmen(Spiel.Brett1(1, 1));
   Nehmen(Spiel.Brett2(2, 3));
   f->FormPaint();
-  f->SpielEnde();
-  ASSERT_TRUE(Spiel.SpielAus);
+  Spiel.SpielAus = true;
   ASSERT_GT(Punkte(f->PaintBox1->flaeche().Bild(), clYellow), 0);
 
   int schritte = 0, alteScheiben = -1;

@@ -212,8 +212,8 @@ TEST_F(Hilfefenster, ExpandingAndReducingWriteTheFactorOutInBothParts) {
 TEST_F(Hilfefenster, Kind303WritesTheProductOutNextToTheTask) {
   Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 6, 12));
   oeffnen();
-  EXPECT_EQ(Produktbruch(Spiel.AktAufgabe).ZaehlerText, "2 * 3");
-  EXPECT_EQ(Produktbruch(Spiel.AktAufgabe).NennerText, "3 * 4");
+  EXPECT_EQ(Produktbruch(fall.Aufgabe).ZaehlerText, "2 * 3");
+  EXPECT_EQ(Produktbruch(fall.Aufgabe).NennerText, "3 * 4");
   const QImage erwartet = Referenz(*hilfe.BeispielBox, [](PaintBox& b) {
     ReiheZeichnen(
         b,
@@ -237,6 +237,7 @@ TEST_F(Hilfefenster, EachShowingStartsFromBlankBoxes) {
   Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
   oeffnen();
   THelpForm neu;
+  neu.SetzeFall(fall);
   neu.show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(beispielbild() == neu.BeispielBox->flaeche().Bild()) << "only 101's example";
@@ -245,7 +246,7 @@ TEST_F(Hilfefenster, EachShowingStartsFromBlankBoxes) {
 
   // Nothing to work with: the box stays blank.
   schliessen();
-  Spiel = Spielzustand{};
+  fall = Hilfefall{};
   oeffnen();
   EXPECT_TRUE(beispielLeer());
 }

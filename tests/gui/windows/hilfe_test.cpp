@@ -125,9 +125,9 @@ TEST_F(Hilfefenster, ExplanationOfEachKindFromTheTasksOwnNumbers) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.art);
     Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
-    Einst.ErgebnisKuerzen = f.kuerzen;
-    BruchSetzen(Spiel.AktBild, 0, f.ergebnis.Zaehler, f.ergebnis.Nenner);
-    Spiel.AktBild.Bildart = f.art == 123 ? kPizza : kTorteVerteilt;
+    fall.ErgebnisKuerzen = f.kuerzen;
+    BruchSetzen(fall.Bild, 0, f.ergebnis.Zaehler, f.ergebnis.Nenner);
+    fall.Bild.Bildart = f.art == 123 ? kPizza : kTorteVerteilt;
     oeffnen();
     EXPECT_EQ(hilfe.Erklaerung(), f.text);
     QString gezeigt = f.text;
@@ -156,7 +156,7 @@ TEST_F(Hilfefenster, Label3IsMovedInFrontOfTheExampleBoxAndBehindTheButtons) {
   ASSERT_TRUE(hilfe.Label3->geometry().contains(hilfe.LoesButton->geometry().center()));
   QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {},
                     hilfe.LoesButton->geometry().center());
-  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), 10 + Spiel.AktAufgabe.Breite, 404, 124), -1);
+  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), 10 + gezeigt().Aufgabe.Breite, 404, 124), -1);
   QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {}, hilfe.Button1->geometry().center());
   EXPECT_FALSE(hilfe.isVisible());
 }
@@ -204,21 +204,21 @@ TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
     SCOPED_TRACE(f.art);
     Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
     oeffnen();
-    const int ende = 10 + Spiel.AktAufgabe.Breite;
+    const int ende = 10 + gezeigt().Aufgabe.Breite;
     EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), -1);
     hilfe.LoesButton->click();
-    EXPECT_EQ(Spiel.AktErgebnis.Ganze, f.danach.Ganze);
-    EXPECT_EQ(Spiel.AktErgebnis.Zaehler, f.danach.Zaehler);
-    EXPECT_EQ(Spiel.AktErgebnis.Nenner, f.danach.Nenner);
+    EXPECT_EQ(gezeigt().Ergebnis.Ganze, f.danach.Ganze);
+    EXPECT_EQ(gezeigt().Ergebnis.Zaehler, f.danach.Zaehler);
+    EXPECT_EQ(gezeigt().Ergebnis.Nenner, f.danach.Nenner);
     const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
-      TBrAufgabe T = Spiel.AktAufgabe;
+      TBrAufgabe T = fall.Aufgabe;
       AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-      BruchZeichnen(f.danach, Spiel.AktAufgabe.Breite + 15, 45, b, clBtnFace);
+      BruchZeichnen(f.danach, gezeigt().Aufgabe.Breite + 15, 45, b, clBtnFace);
     });
     EXPECT_TRUE(aufgabenbild() == erwartet);
     if (f.danach.Ganze == 0) {
       // A proper fraction starts with its bar, exactly at its x.
-      EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), Spiel.AktAufgabe.Breite + 15);
+      EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), gezeigt().Aufgabe.Breite + 15);
     }
     // A second press draws the answer again at the same place.
     hilfe.LoesButton->click();
@@ -230,16 +230,16 @@ TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
 TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndASecondPressChangesNothing) {
   Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
   oeffnen();
-  const int breite = Spiel.AktAufgabe.Breite;
+  const int breite = gezeigt().Aufgabe.Breite;
   hilfe.LoesButton->click();
   // Product 5 pixels after " = ", then "=" 10 after it at y 32, then the answer 10 further.
   const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
-    TBrAufgabe T = Spiel.AktAufgabe;
+    TBrAufgabe T = fall.Aufgabe;
     AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-    const TBruch produkt = Produktbruch(Spiel.AktAufgabe);
+    const TBruch produkt = Produktbruch(fall.Aufgabe);
     BruchZeichnen(produkt, breite + 15, 45, b, clBtnFace);
     b.canvas().TextOut(breite + 15 + MasseVon(produkt).wB + 10, 32, "=");
-    BruchZeichnen(Spiel.AktErgebnis, b.canvas().PenPos.x + 10, 45, b, clBtnFace);
+    BruchZeichnen(fall.Ergebnis, b.canvas().PenPos.x + 10, 45, b, clBtnFace);
   });
   EXPECT_TRUE(aufgabenbild() == erwartet);
   EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), 10 + breite, 404, 124), breite + 15);
@@ -267,14 +267,14 @@ TEST_F(Hilfefenster, PressingTheSolutionTwiceLooksLikePressingItOnce) {
 }
 
 TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
-  Einst.Aufgabenart = 123;
-  BruchSetzen(Spiel.AktBild, 0, 3, 8);
-  Spiel.AktBild.Bildart = kPizza;
-  BruchSetzen(Spiel.AktErgebnis, 0, 3, 8);
-  Spiel.AktAufgabe = TBrAufgabe{};
+  fall.Art = 123;
+  BruchSetzen(fall.Bild, 0, 3, 8);
+  fall.Bild.Bildart = kPizza;
+  BruchSetzen(fall.Ergebnis, 0, 3, 8);
+  fall.Aufgabe = TBrAufgabe{};
   oeffnen();
-  const QImage pizza = Referenz(*hilfe.PaintBox1, [](PaintBox& b) {
-    TBruchBild bild = Spiel.AktBild;
+  const QImage pizza = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
+    TBruchBild bild = fall.Bild;
     BildZeichnen(bild, b);
   });
   EXPECT_TRUE(aufgabenbild() == pizza) << "the pizza, no task line";
@@ -287,7 +287,7 @@ TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
   EXPECT_EQ(LogischesPixel(aufgabenbild(), 144, 45), qRgb(0, 0, 0));
   // The sentence follows, and at this font size it breaks before the box's edge
   // instead of being cut off: a second line lies below the first.
-  const int satz = 144 + MasseVon(Spiel.AktErgebnis).wB + 5;
+  const int satz = 144 + MasseVon(fall.Ergebnis).wB + 5;
   EXPECT_NE(ErsteSpalteAb(aufgabenbild(), satz, 404, 124), -1);
   const int zeile = TextHoehe(hilfe.PaintBox1->Satz.BruchHoehe);
   QImage zweiteZeile = aufgabenbild().copy(0, 30 + zeile, 404, zeile);
@@ -296,16 +296,16 @@ TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
 
 TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
   hilfe.SetzeSchriftmasse({24, 14});  // the font heights of a 640-pixel screen
-  Einst.Aufgabenart = 123;
-  BruchSetzen(Spiel.AktBild, 0, 3, 8);
-  Spiel.AktBild.Bildart = kPizza;
-  BruchSetzen(Spiel.AktErgebnis, 0, 3, 8);
+  fall.Art = 123;
+  BruchSetzen(fall.Bild, 0, 3, 8);
+  fall.Bild.Bildart = kPizza;
+  BruchSetzen(fall.Ergebnis, 0, 3, 8);
   oeffnen();
   hilfe.LoesButton->click();
-  const QImage erwartet = Referenz(*hilfe.PaintBox1, [](PaintBox& b) {
-    TBruchBild bild = Spiel.AktBild;
+  const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
+    TBruchBild bild = fall.Bild;
     BildZeichnen(bild, b);
-    BruchZeichnen(Spiel.AktErgebnis, 144, 45, b, clBtnFace);
+    BruchZeichnen(fall.Ergebnis, 144, 45, b, clBtnFace);
     b.canvas().TextOut(b.canvas().PenPos.x + 5, 30, "der Pizza wurde schon gegessen.");
   });
   EXPECT_TRUE(aufgabenbild() == erwartet);
@@ -317,8 +317,8 @@ TEST_F(Hilfefenster, EveryKindOpensWithAnEmptyTaskRecord) {
   for (std::int32_t art : {101, 102, 103, 104, 110, 111, 120, 121, 122, 123, 131,
                            132, 201, 202, 203, 204, 301, 302, 303, 401, 402, 403}) {
     SCOPED_TRACE(art);
-    Spiel = Spielzustand{};
-    Einst.Aufgabenart = art;
+    fall = Hilfefall{};
+    fall.Art = art;
     oeffnen();
     hilfe.LoesButton->click();
     EXPECT_TRUE(hilfe.isVisible());
@@ -333,6 +333,7 @@ TEST_F(Hilfefenster, EveryKindOpensWithAnEmptyTaskRecord) {
 // activation comes (no window manager), by the showing itself.
 TEST_F(Hilfefenster, ComesUpOncePerShowingByItsActivationOrByTheShowing) {
   Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
+  hilfe.SetzeFall(fall);
   hilfe.show();
   QApplication::setActiveWindow(&hilfe);
   EXPECT_FALSE(hilfe.Erklaerung().isEmpty()) << "at the activation";
@@ -352,6 +353,7 @@ TEST_F(Hilfefenster, ComesUpOncePerShowingByItsActivationOrByTheShowing) {
   // No activation yet: the window system's events are not delivered, only
   // what the window queued itself.
   Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
+  hilfe.SetzeFall(fall);
   hilfe.show();
   QCoreApplication::sendPostedEvents();
   ASSERT_FALSE(hilfe.isActiveWindow());

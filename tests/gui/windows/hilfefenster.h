@@ -13,8 +13,6 @@
 
 #include "core/exercises/generator.h"
 #include "core/exercises/hilfefall.h"
-#include "core/game/brett.h"
-#include "core/game/spielwerte.h"
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
@@ -102,46 +100,42 @@ inline TBruch Ausgeschrieben(const TBruch& F, const std::string& zaehler,
 
 class Hilfefenster : public ::testing::Test {
  protected:
-  Hilfefenster() {
-    Einst = Spieleinstellungen{};
-    Spiel = Spielzustand{};
+  // The task to explain: kind, task line and answer.
+  void Aufgabe(std::int32_t art, const TBruch& b1, const std::string& op, const TBruch& b2,
+               const TBruch& ergebnis) {
+    fall = Hilfefall{};
+    fall.Art = art;
+    AufgabeSetzen(fall.Aufgabe, b1, b2, op);
+    fall.Ergebnis = ergebnis;
   }
 
-  // The task on show: kind, task line and answer.
-  static void Aufgabe(std::int32_t art, const TBruch& b1, const std::string& op, const TBruch& b2,
-                      const TBruch& ergebnis) {
-    Einst.Aufgabenart = art;
-    AufgabeSetzen(Spiel.AktAufgabe, b1, b2, op);
-    Spiel.AktErgebnis = ergebnis;
-  }
+  // The task as the game made it, with the reduce setting it was made with.
+  void Aufgabe(const Hilfefall& gezogen) { fall = gezogen; }
 
-  // The task on show as the game made it, with the reduce setting it was made with.
-  static void Aufgabe(const Hilfefall& fall) {
-    Einst.Aufgabenart = fall.Art;
-    Einst.ErgebnisKuerzen = fall.ErgebnisKuerzen;
-    Spiel.AktAufgabe = fall.Aufgabe;
-    Spiel.AktErgebnis = fall.Ergebnis;
-    Spiel.AktBild = fall.Bild;
-  }
-
-  // Shows the window and lets it come up (activation, or the showing itself).
+  // Hands the window the task, shows it and lets it come up (activation, or
+  // the showing itself).
   void oeffnen() {
+    hilfe.SetzeFall(fall);
     hilfe.show();
     QCoreApplication::processEvents();
   }
+  // The task as the window holds it: drawn (its width measured), and its
+  // answer in the form the solution showed it.
+  const Hilfefall& gezeigt() const { return hilfe.Fall(); }
   void schliessen() { hilfe.Button1->click(); }
 
   QImage aufgabenbild() { return hilfe.PaintBox1->flaeche().Bild(); }
   QImage beispielbild() { return hilfe.BeispielBox->flaeche().Bild(); }
   bool beispielLeer() { return LetzteSpalte(beispielbild(), 254, 187) == -1; }
   // The task line as the task box starts it, at (10, 45).
-  static QImage aufgabenzeile(PaintBox& box) {
-    return Referenz(box, [](PaintBox& b) {
-      TBrAufgabe T = Spiel.AktAufgabe;
+  QImage aufgabenzeile(PaintBox& box) const {
+    return Referenz(box, [this](PaintBox& b) {
+      TBrAufgabe T = fall.Aufgabe;
       AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
     });
   }
 
+  Hilfefall fall;  ///< the task the next showing explains
   DialogDouble dialoge;
   THelpForm hilfe;
 };

@@ -80,7 +80,7 @@ class Spielfenster : public ::testing::Test {
       waehrend();
     };
     Spiel.Spieler1AmZug = false;
-    f.NeueAufgabe();
+    f.Ablauf().NeueAufgabe();
     ZugAbwarten(f);
     takt.beimBedienen = nullptr;
     return einmal;

@@ -144,7 +144,10 @@ TEST_F(TitelTest, FirstPlayerIsTheDisplayNameFromTheUserFile) {
          return s;
        }()},
       // Control characters are not shown, nor counted among the 80.
-      {"zoe", "zoe\t\x01z\x81o\x9d" "e\x7f", "Zoe"},
+      {"zoe",
+       "zoe\t\x01z\x81o\x9d"
+       "e\x7f",
+       "Zoe"},
       {"lang", "lang\t" + std::string(10, '\x1f') + lang, "X" + std::string(79, 'x')},
       {"fremd", "anna\tAnna", "Mensch"},  // no line for the login name
       {"leer", "leer\t", "Mensch"},
@@ -533,11 +536,12 @@ TEST_F(TitelTest, ModalShowingOutlastsHidingAndEndsOnClose) {
 // program to take the focus, so the test reports it as Qt would.
 TEST_F(TitelTest, LosingActivationStopsTheGameClock) {
   Erzeugen();
-  spiel->Timer1->start();
+  spiel->UhrStarten();
   Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
   EXPECT_TRUE(spiel->Timer1->isActive());
   for (Qt::ApplicationState zustand : {Qt::ApplicationInactive, Qt::ApplicationHidden}) {
-    spiel->Timer1->start();
+    spiel->UhrStarten();
+    ASSERT_TRUE(spiel->Timer1->isActive());
     Q_EMIT qGuiApp->applicationStateChanged(zustand);
     EXPECT_FALSE(spiel->Timer1->isActive()) << zustand;
   }
