@@ -2,6 +2,7 @@
 // The game window of one exercise kind in the middle of a seeded game:
 // some cells taken on both boards, a task on show, the clock part-wiped.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -26,9 +27,12 @@ void MenschZieht(TBingoForm& f) {
   f.PassButtonClick();
 }
 
-// The computer moves from the event loop.
+// The computer moves from the event loop; a move that does not end within a
+// minute stops the sheet with a message.
 void ComputerAbwarten(const TBingoForm& f) {
-  while (f.ComputerZieht()) QCoreApplication::processEvents();
+  const QDeadlineTimer frist(60000);
+  while (f.ComputerZieht() && !frist.hasExpired()) QCoreApplication::processEvents();
+  if (f.ComputerZieht()) qFatal("telvarin-sheet: the computer's move did not end within a minute");
 }
 
 }  // namespace

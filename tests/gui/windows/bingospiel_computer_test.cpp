@@ -4,6 +4,9 @@
 // arrives while the computer moves, a message is up or the window is closed.
 #include "tests/gui/windows/spielfenster.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 TEST_F(Spielfenster, TheComputerTakesTheFirstFittingCellColumnByColumn) {
@@ -304,6 +307,35 @@ TEST_F(Spielfenster, InputBeforeTheFirstTaskIsDropped) {
   klick(*f, *zelle(Spiel.Brett1, false));
   EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "now a press counts";
   ZugAbwarten(*f);
+}
+
+// The fixture's wait for the computer's move gives up at its deadline with a
+// failure that says so, rather than silently: here the clock never moves on,
+// so the glide never ends.
+TEST_F(Spielfenster, WaitingForAMoveThatNeverEndsFailsWithAMessage) {
+  class StehenderTakt final : public Takt {
+   public:
+    std::uint32_t Ticks() override { return 0; }
+    void Nach(std::uint32_t, QObject*, std::function<void()>) override { ++verlangt; }
+    int verlangt = 0;
+  } stehend;
+  SetzeTaktgeber(&stehend);
+  auto f = spiel(120, "PC", "Ben", ErsteAufgabe::Nein);
+  f->FormActivate();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f->ComputerZieht());
+  ::testing::TestPartResultArray fehler;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter abfangen(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
+    ZugAbwarten(*f, std::chrono::milliseconds(200));
+  }
+  SetzeTaktgeber(&takt);
+  EXPECT_GT(stehend.verlangt, 0) << "the glide asked for its first step";
+  ASSERT_EQ(fehler.size(), 1);
+  EXPECT_TRUE(fehler.GetTestPartResult(0).nonfatally_failed());
+  EXPECT_THAT(fehler.GetTestPartResult(0).message(),
+              ::testing::HasSubstr("the computer's move did not end within 200 ms"));
 }
 
 }  // namespace

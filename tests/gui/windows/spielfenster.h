@@ -10,10 +10,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -65,9 +67,16 @@ class Spielfenster : public ::testing::Test {
     return f;
   }
 
-  // The computer moves from the event loop: serves it until the moves are done.
-  static void ZugAbwarten(TBingoForm& f) {
-    for (int i = 0; i < 1000000 && f.ComputerZieht(); ++i) QCoreApplication::processEvents();
+  // The computer moves from the event loop: serves it until the moves are
+  // done (a whole game of two computers as well); a move that has not ended
+  // within the deadline fails the test.
+  static void ZugAbwarten(TBingoForm& f,
+                          std::chrono::milliseconds frist = std::chrono::seconds(30)) {
+    const QDeadlineTimer ende(frist);
+    while (f.ComputerZieht() && !ende.hasExpired()) QCoreApplication::processEvents();
+    if (f.ComputerZieht()) {
+      ADD_FAILURE() << "the computer's move did not end within " << frist.count() << " ms";
+    }
   }
 
   // The computer's move on board 2, with `waehrend` run once in its middle;
