@@ -28,22 +28,31 @@
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/gleiten.h"
 #include "gui/platform/takt.h"
+#include "gui/platform/zeiger.h"
 #include "gui/windows/bingospiel.h"
+#include "gui/windows/kontext.h"
 
 namespace {
 
 // A screen wide enough for 80-pixel cells.
 constexpr QSize kSchirm(1280, 1024);
 
+/// What the measured windows share: the platform's real services.
+Kontext& Benchkontext() {
+  static Kontext kontext;
+  return kontext;
+}
+
 /// A game window of the kind, shown, with its first task drawn; two people play.
 std::unique_ptr<TBingoForm> Spielfenster(std::int32_t art) {
   SetzeBildschirmGroesse(kSchirm);
-  Einst = Spieleinstellungen{};
-  Spiel = Spielzustand{};
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "Ben";
-  Einst.Aufgabenart = art;
-  auto f = std::make_unique<TBingoForm>();
+  Kontext& k = Benchkontext();
+  k.Einst = Spieleinstellungen{};
+  k.Spiel = Spielzustand{};
+  k.Einst.Spieler1 = "Anna";
+  k.Einst.Spieler2 = "Ben";
+  k.Einst.Aufgabenart = art;
+  auto f = std::make_unique<TBingoForm>(k);
   f->Init();
   f->show();
   f->FormActivate();
@@ -111,10 +120,10 @@ void Gleiten(benchmark::State& state) {
   if (lauf == Lauf::GleitenImSpiel) {
     f = Spielfenster(131);
     // A thinking time longer than a glide: the clock keeps wiping its disc.
-    Einst.Bedenkzeit = 600;
+    Benchkontext().Einst.Bedenkzeit = 600;
     f->FormActivate();
   }
-  Einst.Cursortempo = 1;
+  Benchkontext().Einst.Cursortempo = 1;
   double cpu = 0, wand = 0;
   for (auto _ : state) {
     QElapsedTimer uhr;
@@ -131,17 +140,19 @@ void Gleiten(benchmark::State& state) {
           if (--rest == 0) {
             schleife.quit();
           } else {
-            Taktgeber().Nach(1, &schleife, warten);
+            EchterTaktgeber().Nach(1, &schleife, warten);
           }
         };
-        Taktgeber().Nach(1, &schleife, warten);
+        EchterTaktgeber().Nach(1, &schleife, warten);
         schleife.exec();
         break;
       }
       case Lauf::Gleiten:
       case Lauf::GleitenImSpiel: {
         QEventLoop schleife;
-        CursorGleiten(&schleife, Einst.Cursortempo, 140, 300, 1140, 300, [&] { schleife.quit(); });
+        CursorGleiten(&schleife, EchterTaktgeber(), EchterMauszeiger(),
+                      Benchkontext().Einst.Cursortempo, 140, 300, 1140, 300,
+                      [&] { schleife.quit(); });
         schleife.exec();
         break;
       }

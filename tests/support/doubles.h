@@ -2,7 +2,7 @@
 #pragma once
 // Test doubles of the platform services: a dialog service that records and
 // answers, a tick counter that advances only when waited on, and a pointer that
-// records where it was moved. Each installs itself for its lifetime.
+// records where it was moved. A test hands them to its windows' context.
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -27,9 +27,6 @@ struct AufgezeichneterDialog {
 
 class DialogDouble final : public Dialoge {
  public:
-  DialogDouble() { SetzeDialogdienst(this); }
-  ~DialogDouble() override { SetzeDialogdienst(nullptr); }
-
   std::vector<AufgezeichneterDialog> gezeigt;
   /// Answers given in turn; when empty, OK (or Ja for Ja/Nein questions).
   std::deque<Antwort> antworten;
@@ -63,9 +60,6 @@ class DialogDouble final : public Dialoge {
 /// at once: what waits runs from the event loop as soon as it is served.
 class TaktDouble final : public Takt {
  public:
-  TaktDouble() { SetzeTaktgeber(this); }
-  ~TaktDouble() override { SetzeTaktgeber(nullptr); }
-
   std::uint32_t jetzt = 0;
   int bedient = 0;                     ///< steps of the counter waited through
   std::function<void()> beimBedienen;  ///< at every such step, e.g. to deliver an event mid-wait
@@ -85,9 +79,6 @@ class TaktDouble final : public Takt {
 
 class ZeigerDouble final : public Zeiger {
  public:
-  ZeigerDouble() { SetzeMauszeiger(this); }
-  ~ZeigerDouble() override { SetzeMauszeiger(nullptr); }
-
   Punkt pos;
   std::vector<Punkt> wege;  ///< every position the pointer was set to
   int hand = 0;             ///< HandAn calls not yet undone

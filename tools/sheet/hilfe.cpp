@@ -18,25 +18,26 @@ enum class Loesung { Nein, Ja };
 
 QImage HilfeZeigen(const QStringList& argumente, Loesung loesung) {
   StilleDienste still;
+  Kontext kontext(still.Alle());
   if (qEnvironmentVariableIsEmpty("TELVARIN_SEED")) qputenv("TELVARIN_SEED", "2011");
   // The game window chooses its font heights by the screen's width.
   const bool klein = argumente.contains(QStringLiteral("--klein"));
   SetzeBildschirmGroesse(klein ? QSize(640, 480) : QSize(1280, 1024));
   if (argumente.contains(QStringLiteral("--loesung"))) loesung = Loesung::Ja;
-  Einst.ErgebnisKuerzen = argumente.contains(QStringLiteral("--kuerzen"));
-  Einst.Aufgabenart = argumente.value(0).toInt();
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "Ben";
+  kontext.Einst.ErgebnisKuerzen = argumente.contains(QStringLiteral("--kuerzen"));
+  kontext.Einst.Aufgabenart = argumente.value(0).toInt();
+  kontext.Einst.Spieler1 = "Anna";
+  kontext.Einst.Spieler2 = "Ben";
 
   // The game's first turn puts the task of one of Anna's cells on show. Its
   // activation comes now, before the help window opens over it.
-  TBingoForm spiel;
+  TBingoForm spiel(kontext);
   spiel.Init();
   spiel.show();
   QCoreApplication::processEvents();
-  if (!Spiel.AufgabeGezeigt) spiel.FormActivate();
+  if (!kontext.Spiel.AufgabeGezeigt) spiel.FormActivate();
 
-  THelpForm hilfe;
+  THelpForm hilfe(kontext);
   hilfe.SetzeSpielfenster(&spiel);
   hilfe.SetzeFall(spiel.Ablauf().HilfeFall());
   hilfe.show();

@@ -16,10 +16,11 @@ namespace {
 
 // Presses the first open cell of the board on turn that fits the task, or passes.
 void MenschZieht(TBingoForm& f) {
+  const Spielzustand& spiel = f.Ablauf().Zustand();
   for (const MyButton& z : f.Ablauf().BrettAmZug().Zellen) {
-    const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
+    const char v = BruchVergleich(z.Ergebnis, spiel.AktErgebnis);
     if (z.Frei && (v == '=' || v == '~')) {
-      const Zellansicht a = f.Ansicht(Spiel.Spieler1AmZug ? 1 : 2, z.Ort);
+      const Zellansicht a = f.Ansicht(spiel.Spieler1AmZug ? 1 : 2, z.Ort);
       f.PaintBox1MouseDown(Qt::LeftButton, a.X + a.Breite / 2, a.Y + a.Hoehe / 2);
       return;
     }
@@ -39,25 +40,26 @@ void ComputerAbwarten(const TBingoForm& f) {
 
 QImage SpielBlatt(const QStringList& argumente) {
   StilleDienste still;
+  Kontext kontext(still.Alle());
   if (qEnvironmentVariableIsEmpty("TELVARIN_SEED")) qputenv("TELVARIN_SEED", "2011");
   SetzeBildschirmGroesse(QSize(1280, 1024));
-  Einst.Aufgabenart = argumente.value(0).toInt();
-  Einst.Spieler1 = "Anna";
-  Einst.Spieler2 = "PC";
-  Einst.Bedenkzeit = 30;
-  Einst.Cursortempo = 7;
+  kontext.Einst.Aufgabenart = argumente.value(0).toInt();
+  kontext.Einst.Spieler1 = "Anna";
+  kontext.Einst.Spieler2 = "PC";
+  kontext.Einst.Bedenkzeit = 30;
+  kontext.Einst.Cursortempo = 7;
 
-  TBingoForm f;
-  f.setWindowTitle(QStringLiteral("Spiel %1").arg(Einst.Aufgabenart));
+  TBingoForm f(kontext);
+  f.setWindowTitle(QStringLiteral("Spiel %1").arg(kontext.Einst.Aufgabenart));
   f.Init();
   f.show();
   f.FormActivate();
   ComputerAbwarten(f);
-  for (int zug = 0; zug < 5 && !Spiel.SpielAus; ++zug) {
+  for (int zug = 0; zug < 5 && !kontext.Spiel.SpielAus; ++zug) {
     MenschZieht(f);
     ComputerAbwarten(f);
   }
   // A third of the thinking time gone.
-  for (int tick = 0; tick < 100 && !Spiel.SpielAus; ++tick) f.Timer1Timer();
+  for (int tick = 0; tick < 100 && !kontext.Spiel.SpielAus; ++tick) f.Timer1Timer();
   return f.grab().toImage();
 }

@@ -2,26 +2,18 @@
 #pragma once
 // Quiet platform services for sheets that play part of a game offscreen:
 // every message is confirmed at once, waits take no time, and the pointer
-// stays where it is.
+// stays where it is. The sheet's windows get them through their context.
 #include <QPoint>
 #include <QTimer>
 
 #include "gui/platform/dialoge.h"
 #include "gui/platform/takt.h"
 #include "gui/platform/zeiger.h"
+#include "gui/windows/kontext.h"
 
 class StilleDienste final : public Dialoge, public Takt, public Zeiger {
  public:
-  StilleDienste() {
-    SetzeDialogdienst(this);
-    SetzeTaktgeber(this);
-    SetzeMauszeiger(this);
-  }
-  ~StilleDienste() override {
-    SetzeDialogdienst(nullptr);
-    SetzeTaktgeber(nullptr);
-    SetzeMauszeiger(nullptr);
-  }
+  Dienste Alle() { return {this, this, this}; }
 
   Antwort Meldung(const QString&) override { return Antwort::Ok; }
   Antwort TypDialog(DialogTyp, const QString&, Knoepfe k, std::optional<QPoint>) override {

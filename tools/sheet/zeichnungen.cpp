@@ -5,6 +5,7 @@
 
 #include "blaetter.h"
 #include "blatt.h"
+#include "core/exercises/zufall.h"
 #include "core/game/mybuttons.h"
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
@@ -114,7 +115,8 @@ void bilder(Blatt& blatt) {
       TBruchBild bild;
       BruchSetzen(bild, 0, f.zaehler, f.nenner);
       bild.Bildart = f.art;
-      BildZeichnen(bild, box);
+      Zufall farben(2011);
+      BildZeichnen(bild, box, farben);
     });
   }
 }

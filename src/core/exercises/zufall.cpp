@@ -27,17 +27,3 @@ std::int32_t Zufall::R(std::int32_t n) {
 }
 
 double Zufall::F() { return static_cast<double>(gen_()) / 4294967296.0; }
-
-Zufall& Zufallsgenerator() {
-  static Zufall z;
-  return z;
-}
-
-Zufall& Farbzufall() {
-  static Zufall z = [] {
-    Zufall neu;
-    neu.SeedAusUhrOderUmgebung();
-    return neu;
-  }();
-  return z;
-}

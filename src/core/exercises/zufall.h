@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's random numbers: one process-wide generator, reseeded at every game
-// from the clock, or from TELVARIN_SEED when that is set (reproducible games).
+// Random numbers: uniform integers and reals from a seeded generator. The game
+// reseeds its generator at every game from the clock, or from TELVARIN_SEED
+// when that is set (reproducible games).
 #include <cstdint>
 #include <random>
 
@@ -24,10 +25,3 @@ class Zufall {
 
 /// A seed from TELVARIN_SEED (a decimal number) if set, else from the clock.
 std::uint32_t SaatAusUhrOderUmgebung();
-
-/// The process-wide generator of the game's tasks and turns.
-Zufall& Zufallsgenerator();
-/// A second generator for what only looks different (the colour of a bar
-/// picture, drawn anew at every repaint): repaints come at moments that vary
-/// from run to run, and must not shift the tasks of a seeded game.
-Zufall& Farbzufall();

@@ -24,7 +24,7 @@ std::array<TBruch, 25> Antworten(const TBrett& brett);
 /// A full column, row or main diagonal of taken cells (Frei false).
 bool Gewonnen(const TBrett& brett);
 
-/// Process-wide state of the game in play; one instance, reset in one line.
+/// The record of the game in play (the context's in the program); reset in one line.
 struct Spielzustand {
   bool Spieler1AmZug = true;    ///< player 1 (Brett1, left) is on turn
   bool SpielAus = false;        ///< the game is over (win message confirmed)
@@ -37,5 +37,3 @@ struct Spielzustand {
   TBrett Brett1;                ///< player 1's board, yellow discs
   TBrett Brett2;                ///< player 2's board, green discs
 };
-
-inline Spielzustand Spiel;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game settings: process-wide values that live for the whole run and are
-// never saved. One instance, so a test resets all of them in one line
+// The game settings: values that live for the whole run and are never saved,
+// held by the windows' context. A test resets all of them in one line
 // (Einst = Spieleinstellungen{}).
 #include <cstdint>
 #include <string>
@@ -14,8 +14,6 @@ struct Spieleinstellungen {
   bool ErgebnisKuerzen = false;  ///< reduce results of +, - and * tasks
   std::int32_t Aufgabenart = 0;  ///< exercise kind code (101 .. 403)
 };
-
-inline Spieleinstellungen Einst;
 
 /// A player is the computer exactly when its name is "PC" (case-sensitive).
 inline bool IstComputer(const std::string& name) { return name == "PC"; }

@@ -91,7 +91,9 @@ void linie(Canvas& c, TColor farbe, int x1, int y1, int x2, int y2) {
   c.LineTo(x2, y2);
 }
 
-void zufallsfarbe(Canvas& c) { c.Brush = {Bildfarben[Farbzufall().R(7)], PinselArt::Solid}; }
+void zufallsfarbe(Canvas& c, Zufall& farben) {
+  c.Brush = {Bildfarben[farben.R(7)], PinselArt::Solid};
+}
 
 // Loaded once per process; an invalid picture (missing resource) draws nothing.
 QSvgRenderer& pizzaBild() {
@@ -101,15 +103,15 @@ QSvgRenderer& pizzaBild() {
 
 }  // namespace
 
-void BildZeichnen(TBruchBild& Bild, PaintBox& box) {
+void BildZeichnen(TBruchBild& Bild, PaintBox& box, Zufall& farben) {
   Bild.Box = &box;
   switch (Bild.Bildart) {
     case kTorteVerteilt: TorteZeichnen(Bild, Modus::Verteilt); break;
     case kTorteAmStueck: TorteZeichnen(Bild, Modus::AmStueck); break;
-    case kStreifenVerteilt: StreifenZeichnen(Bild, Modus::Verteilt); break;
-    case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck); break;
-    case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt); break;
-    case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck); break;
+    case kStreifenVerteilt: StreifenZeichnen(Bild, Modus::Verteilt, farben); break;
+    case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck, farben); break;
+    case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt, farben); break;
+    case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck, farben); break;
     case kPizza: PizzaZeichnen(Bild); break;
     default: break;  // no picture of that kind
   }
@@ -187,7 +189,7 @@ void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
   c.Arc(k.x1, k.y1, k.x2, k.y2, 0, r, 2 * r, r);
 }
 
-void StreifenZeichnen(const TBruchBild& Bild, Modus modus) {
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben) {
   if (!zeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
   BildLoeschen(Bild);
@@ -199,7 +201,7 @@ void StreifenZeichnen(const TBruchBild& Bild, Modus modus) {
   const int unten = oben + h;
   // Neighbouring pieces share their border column.
   for (int i = 0, x = 0; i < N; ++i, x += w - 1) c.Rectangle(x, oben, x + w, unten);
-  zufallsfarbe(c);
+  zufallsfarbe(c, farben);
   if (Z > N / 2) modus = Modus::AmStueck;
   const int schritt = modus == Modus::AmStueck ? w - 1 : 2 * w - 2;
   for (int i = 0, x = 0; i < Z; ++i, x += schritt) c.Rectangle(x, oben, x + w, unten);
@@ -228,7 +230,7 @@ TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S) {
   return gitter;
 }
 
-void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
+void TafelZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben) {
   if (!zeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
   BildLoeschen(Bild);
@@ -245,7 +247,7 @@ void TafelZeichnen(const TBruchBild& Bild, Modus modus) {
     for (int i = 0; i < spalten; ++i) c.Rectangle(i * cw, j * ch, i * cw + cw, j * ch + ch);
   }
 
-  zufallsfarbe(c);
+  zufallsfarbe(c, farben);
   int x = 0, y = 0;
   if (modus == Modus::AmStueck) {
     // The first Z pieces, row by row from the top left.

@@ -10,6 +10,7 @@
 #include "gui/platform/farben.h"
 
 class PaintBox;
+class Zufall;
 
 /// Fill colours of the bar pictures; each drawing picks one at random.
 inline constexpr std::array<TColor, 7> Bildfarben = {clNavy,   clPurple, clFuchsia, clTeal,
@@ -33,7 +34,10 @@ enum class Modus { Verteilt = 1, AmStueck = 2 };
 TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S);
 
 /// Stores box in Bild.Box, then draws by Bild.Bildart (12 and above: nothing).
-void BildZeichnen(TBruchBild& Bild, PaintBox& box);
+/// The bars take their fill colour at random from farben: a colour source of
+/// its own, since repaints come at moments that vary from run to run and must
+/// not shift the tasks of a seeded game.
+void BildZeichnen(TBruchBild& Bild, PaintBox& box, Zufall& farben);
 /// Fills Bild.Box with its background colour; leaves the pen black and the
 /// brush solid in that colour.
 void BildLoeschen(const TBruchBild& Bild);
@@ -45,10 +49,10 @@ void GitterZeichnen(const TGitter& G, std::int32_t x0, std::int32_t y0, PaintBox
 /// Pie in Nenner slices, Zaehler of them red. Nothing when Nenner does not divide 360.
 void TorteZeichnen(const TBruchBild& Bild, Modus modus);
 /// One row of Nenner pieces, Zaehler of them filled.
-void StreifenZeichnen(const TBruchBild& Bild, Modus modus);
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben);
 /// Rows and columns of Nenner pieces, Zaehler of them filled: standing tall
 /// when spread out (checkerboard), lying wide in one piece (row by row).
-void TafelZeichnen(const TBruchBild& Bild, Modus modus);
+void TafelZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben);
 /// A pizza in Nenner slices of which Zaehler are eaten. Nothing when Nenner
 /// does not divide 360. The box is not erased first.
 void PizzaZeichnen(const TBruchBild& Bild);

@@ -6,7 +6,6 @@
 
 namespace {
 std::optional<QSize> gesetzteGroesse;
-std::string erstesArgument;
 }  // namespace
 
 QSize BildschirmGroesse() {
@@ -22,6 +21,3 @@ QRect Bildschirmflaeche() {
   const QScreen* schirm = QGuiApplication::primaryScreen();
   return schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
 }
-
-const std::string& ErstesArgument() { return erstesArgument; }
-void SetzeErstesArgument(std::string argument) { erstesArgument = std::move(argument); }

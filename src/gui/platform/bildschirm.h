@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The primary screen, the first command-line argument and the nominal window
-// frame: what the layout rules of the windows read. Tests set their own.
+// The primary screen and the nominal window frame: what the layout rules of
+// the windows read. Tests set a screen of their own.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <optional>
-#include <string>
 
 /// Size of the primary screen in pixels.
 QSize BildschirmGroesse();
@@ -15,10 +14,6 @@ void SetzeBildschirmGroesse(std::optional<QSize> groesse);
 /// The part of the primary screen that windows may cover (panels left out); with
 /// a size set by a test, the whole of that.
 QRect Bildschirmflaeche();
-
-/// The first command-line argument as given, before Qt looked at the list; "" when none.
-const std::string& ErstesArgument();
-void SetzeErstesArgument(std::string argument);
 
 // Outer window sizes in the layout rules include frame and caption. Window
 // managers differ, so the layout counts with one fixed nominal frame: the

@@ -147,8 +147,6 @@ class QtDialoge final : public Dialoge {
   }
 };
 
-Dialoge* eingesetzt = nullptr;
-
 // Sees the quit of the application, which every event loop obeys at once.
 class Endewaechter final : public QObject {
  public:
@@ -161,12 +159,10 @@ class Endewaechter final : public QObject {
 
 }  // namespace
 
-Dialoge& Dialogdienst() {
+Dialoge& EchterDialogdienst() {
   static QtDialoge echt;
-  return eingesetzt ? *eingesetzt : echt;
+  return echt;
 }
-
-void SetzeDialogdienst(Dialoge* dienst) { eingesetzt = dienst; }
 
 void BisOk(const std::function<Antwort()>& zeigen) {
   while (zeigen() != Antwort::Ok && !endet) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All messages of the program go through one dialog service. Texts keep the
-// program's CR line breaks; the service shows them as line breaks. Tests swap
-// the service for a double that records and answers.
+// program's CR line breaks; the service shows them as line breaks. The windows
+// are handed the service in use (their context); tests hand them a double that
+// records and answers.
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -30,10 +31,8 @@ class Dialoge {
                             Symbol symbol) = 0;
 };
 
-/// The service in use (the real one unless a test set another).
-Dialoge& Dialogdienst();
-/// Installs a service; nullptr brings back the real one. Not owned.
-void SetzeDialogdienst(Dialoge* dienst);
+/// The real service: message boxes on the screen.
+Dialoge& EchterDialogdienst();
 
 /// Shows a dialog again and again until it is confirmed with OK, or the
 /// application is ending (a dialog shown then returns at once).

@@ -15,11 +15,11 @@ namespace {
 // go (the glide ended, or its context went away) the pointer shape comes back.
 class Gleitlauf {
  public:
-  Gleitlauf(std::vector<Gleitschritt> weg, std::function<void()> fertig)
-      : weg_(std::move(weg)), fertig_(std::move(fertig)) {
-    Mauszeiger().HandAn();
+  Gleitlauf(Takt& takt, Zeiger& zeiger, std::vector<Gleitschritt> weg, std::function<void()> fertig)
+      : takt_(takt), zeiger_(zeiger), weg_(std::move(weg)), fertig_(std::move(fertig)) {
+    zeiger_.HandAn();
   }
-  ~Gleitlauf() { Mauszeiger().FormZurueck(); }
+  ~Gleitlauf() { zeiger_.FormZurueck(); }
   Gleitlauf(const Gleitlauf&) = delete;
   Gleitlauf& operator=(const Gleitlauf&) = delete;
 
@@ -31,15 +31,18 @@ class Gleitlauf {
       return;
     }
     const Gleitschritt& s = lauf->weg_[lauf->schritt_++];
-    Mauszeiger().Setzen(s.punkt.x, s.punkt.y);
+    lauf->zeiger_.Setzen(s.punkt.x, s.punkt.y);
     const bool zeigen = s.durchgangEnde;
-    Taktgeber().Nach(1, kontext, [lauf = std::move(lauf), kontext, zeigen]() mutable {
-      if (zeigen) Mauszeiger().Zeigen();
+    Takt& takt = lauf->takt_;
+    takt.Nach(1, kontext, [lauf = std::move(lauf), kontext, zeigen]() mutable {
+      if (zeigen) lauf->zeiger_.Zeigen();
       Weiter(std::move(lauf), kontext);
     });
   }
 
  private:
+  Takt& takt_;
+  Zeiger& zeiger_;
   std::vector<Gleitschritt> weg_;
   std::size_t schritt_ = 0;
   std::function<void()> fertig_;
@@ -47,10 +50,11 @@ class Gleitlauf {
 
 }  // namespace
 
-void CursorGleiten(QObject* kontext, std::int32_t tempo, std::int32_t x, std::int32_t y,
-                   std::int32_t zx, std::int32_t zy, std::function<void()> fertig) {
-  auto lauf = std::make_shared<Gleitlauf>(Gleitweg({x, y}, {zx, zy}, tempo), std::move(fertig));
-  Mauszeiger().Setzen(x, y);
+void CursorGleiten(QObject* kontext, Takt& takt, Zeiger& zeiger, std::int32_t tempo, std::int32_t x,
+                   std::int32_t y, std::int32_t zx, std::int32_t zy, std::function<void()> fertig) {
+  auto lauf = std::make_shared<Gleitlauf>(takt, zeiger, Gleitweg({x, y}, {zx, zy}, tempo),
+                                          std::move(fertig));
+  zeiger.Setzen(x, y);
   // Even a glide without a step ends from the event loop: the caller's state
   // is settled before it goes on.
   QMetaObject::invokeMethod(

@@ -29,13 +29,9 @@ class QtTakt final : public Takt {
   QElapsedTimer uhr_;
 };
 
-Takt* eingesetzt = nullptr;
-
 }  // namespace
 
-Takt& Taktgeber() {
+Takt& EchterTaktgeber() {
   static QtTakt echt;
-  return eingesetzt ? *eingesetzt : echt;
+  return echt;
 }
-
-void SetzeTaktgeber(Takt* takt) { eingesetzt = takt; }

@@ -3,8 +3,8 @@
 // The tick counter and waiting without a nested event loop. The counter
 // advances in 16-ms steps, as on the platform the game was designed for, so
 // one step of the pointer glide lasts one tick. What waits hands the event
-// loop a continuation; the loop stays free for input meanwhile. Tests inject
-// their own clock.
+// loop a continuation; the loop stays free for input meanwhile. The windows
+// are handed the clock in use (their context); tests hand them their own.
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,5 @@ class Takt {
   virtual void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) = 0;
 };
 
-/// The clock in use (the real one unless a test set another).
-Takt& Taktgeber();
-/// Installs a clock; nullptr brings back the real one. Not owned.
-void SetzeTaktgeber(Takt* takt);
+/// The real clock.
+Takt& EchterTaktgeber();

@@ -78,13 +78,9 @@ class QtZeiger final : public Zeiger {
   void Zeigen() override {}
 };
 
-Zeiger* eingesetzt = nullptr;
-
 }  // namespace
 
-Zeiger& Mauszeiger() {
+Zeiger& EchterMauszeiger() {
   static QtZeiger echt;
-  return eingesetzt ? *eingesetzt : echt;
+  return echt;
 }
-
-void SetzeMauszeiger(Zeiger* zeiger) { eingesetzt = zeiger; }

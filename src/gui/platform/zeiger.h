@@ -2,7 +2,8 @@
 #pragma once
 // The mouse pointer as the computer player moves it. The real pointer moves
 // through the display server; where that is forbidden (Wayland), it stays put
-// and the glide keeps its timing. Tests inject a recording pointer.
+// and the glide keeps its timing. The windows are handed the pointer in use
+// (their context); tests hand them a recording one.
 #include <cstdint>
 
 #include "core/geometrie/gleitweg.h"
@@ -17,7 +18,5 @@ class Zeiger {
   virtual void Zeigen() = 0;       ///< makes sure the pointer is shown
 };
 
-/// The pointer in use (the real one unless a test set another).
-Zeiger& Mauszeiger();
-/// Installs a pointer; nullptr brings back the real one. Not owned.
-void SetzeMauszeiger(Zeiger* zeiger);
+/// The real pointer.
+Zeiger& EchterMauszeiger();

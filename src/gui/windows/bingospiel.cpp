@@ -59,9 +59,10 @@ Spielmasse MasseFuerBildschirmbreite(int breite) {
   return m;
 }
 
-TBingoForm::TBingoForm(QWidget* parent)
+TBingoForm::TBingoForm(Kontext& kontext, QWidget* parent)
     : MitFlaeche<QDialog>(parent, clBtnFace),
-      ablauf_(Spiel, Einst, Zufallsgenerator()),
+      kontext_(kontext),
+      ablauf_(kontext.Spiel, kontext.Einst, kontext.Aufgabenzufall),
       messer_(std::make_unique<PaintBoxMesser>()),
       protokoll_(ProtokollAusUmgebung()) {
   // The turn log hears each event first, then the window draws it.
@@ -72,8 +73,7 @@ TBingoForm::TBingoForm(QWidget* parent)
   ablauf_.Anmelden(*this);
   ablauf_.SetzeSpieler(mensch_, computer_);
   // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
-  ablauf_.SetzeSaat(SaatAusUhrOderUmgebung);
-  ablauf_.SetzeAutomatik(AutomatikAus(ErstesArgument()));
+  ablauf_.SetzeSaat([this] { return kontext_.Saat(); });
   setWindowTitle(QStringLiteral("Morlavi"));
   // Single fixed border with system menu and minimise box.
   FensterEinrichten(*this, Fensterart::Spielfenster);
@@ -136,6 +136,7 @@ QPoint TBingoForm::AussenLinksOben() const { return mapToGlobal(QPoint(0, 0)) - 
 // ---------------------------------------------------------------- set-up
 
 void TBingoForm::Init() {
+  ablauf_.SetzeAutomatik(AutomatikAus(kontext_.ErstesArgument));
   ablauf_.SetzeUhrzeit(ZeitAnzeigen ? Jetzt : std::function<Uhrzeit()>());
   ablauf_.NeuesSpiel();
 }
@@ -163,15 +164,16 @@ void TBingoForm::Einrichten() {
   PassButton->move(knopfMitte - PassButton->width() / 2 - 100, PassButton->y());
   EndeButton->move(knopfMitte - EndeButton->width() / 2 + 100, EndeButton->y());
   HilfeButton->move(knopfMitte - HilfeButton->width() / 2, HilfeButton->y());
-  const Aufgabenart* art = ArtZuCode(Einst.Aufgabenart);
+  const Aufgabenart* art = ArtZuCode(kontext_.Einst.Aufgabenart);
   HilfeButton->setVisible(art && art->hilfe != Hilfe::KeinFenster);
 
   int hoehe2 = 100;
-  if (IstBildart(Einst.Aufgabenart)) hoehe2 = BildschirmGroesse().width() >= 1024 ? 190 : 150;
+  if (IstBildart(kontext_.Einst.Aufgabenart))
+    hoehe2 = BildschirmGroesse().width() >= 1024 ? 190 : 150;
   PaintBox2->setGeometry(10, PaintBox1->height() + 55, W / 4, hoehe2);
   // A picture fills its box: 8 more rows keep it 10 pixels from the bottom edge.
-  const int H =
-      PaintBox1->height() + PaintBox2->height() + (IstBildart(Einst.Aufgabenart) ? 93 : 85);
+  const int H = PaintBox1->height() + PaintBox2->height() +
+                (IstBildart(kontext_.Einst.Aufgabenart) ? 93 : 85);
   setFixedSize(ClientGroesse(QSize(W, H)));
   // Over the names and over the clock's disc (centre W/2, H-120, in outer coordinates).
   Ansage->setGeometry(0, 0, width(), PaintBox1->y());
@@ -199,8 +201,8 @@ void TBingoForm::MeldungenZeigen() {
     switch (meldung.art) {
       case Meldungsart::Falsch: {
         const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
-        zeigen = [text, pos] {
-          return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
+        zeigen = [this, text, pos] {
+          return kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
         };
         break;
       }
@@ -208,8 +210,8 @@ void TBingoForm::MeldungenZeigen() {
         // Over the other board's top-left corner, not over the solution.
         const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
         const QPoint pos = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
-        zeigen = [text, pos] {
-          return Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
+        zeigen = [this, text, pos] {
+          return kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
         };
         break;
       }
@@ -218,7 +220,7 @@ void TBingoForm::MeldungenZeigen() {
             meldung.computer ? QStringLiteral("Schade!") : QStringLiteral("Gratulation!");
         const Symbol symbol = meldung.computer ? Symbol::Stopp : Symbol::Ausruf;
         zeigen = [this, text, titel, symbol] {
-          return Dialogdienst().Nachricht(this, text, titel, symbol);
+          return kontext_.Dialogdienst().Nachricht(this, text, titel, symbol);
         };
         break;
       }
@@ -234,7 +236,7 @@ void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
   if (!EingabeMoeglich()) return;
   // Cells do not overlap: at most one of the board on turn is hit; a point on
   // a frame line, between cells or on the other board hits none.
-  const int brett = Spiel.Spieler1AmZug ? 1 : 2;
+  const int brett = Spiel().Spieler1AmZug ? 1 : 2;
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       if (ImButton(Ansicht(brett, {k, l}), x, y)) {
@@ -248,7 +250,7 @@ void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
 
 void TBingoForm::PassButtonClick() {
   // After the end the button reads "&Nochmal".
-  if (Spiel.SpielAus) {
+  if (Spiel().SpielAus) {
     ablauf_.Nochmal();
   } else {
     ablauf_.Passen();
@@ -262,7 +264,7 @@ void TBingoForm::HilfeButtonClick() {
     hilfefenster_->SetzeFall(ablauf_.HilfeFall());
     hilfefenster_->exec();
   }
-  Dialogdienst().Meldung(QStringLiteral("Es kommt eine neue Aufgabe!"));
+  kontext_.Dialogdienst().Meldung(QStringLiteral("Es kommt eine neue Aufgabe!"));
   ablauf_.HilfeGeschlossen();
   MeldungenZeigen();
 }
@@ -331,7 +333,7 @@ void TBingoForm::keyPressEvent(QKeyEvent* event) {
 
 void TBingoForm::Vorfuehren(int brett, std::optional<Feld> wahl, std::function<void()> fertig) {
   const QPoint fenster = AussenLinksOben();
-  const Punkt start = Mauszeiger().Position();
+  const Punkt start = kontext_.Mauszeiger().Position();
   QPoint ziel;
   if (wahl) {
     const Zellansicht zelle = Ansicht(brett, *wahl);
@@ -341,7 +343,8 @@ void TBingoForm::Vorfuehren(int brett, std::optional<Feld> wahl, std::function<v
     ziel = fenster + PassButton->pos() +
            QPoint(PassButton->width() / 2, PassButton->height() / 2 + 20);
   }
-  CursorGleiten(this, Einst.Cursortempo, start.x, start.y, ziel.x(), ziel.y(),
+  CursorGleiten(this, kontext_.Taktgeber(), kontext_.Mauszeiger(), kontext_.Einst.Cursortempo,
+                start.x, start.y, ziel.x(), ziel.y(),
                 [this, wahl, fertig = std::move(fertig)]() mutable {
                   ComputerGeglitten(wahl, std::move(fertig));
                 });
@@ -356,7 +359,7 @@ void TBingoForm::ComputerGeglitten(std::optional<Feld> wahl, std::function<void(
   PassButton->setCheckable(true);
   PassButton->setChecked(true);
   PassButton->repaint();
-  Taktgeber().Nach(100, this, [this, fertig = std::move(fertig)] {
+  kontext_.Taktgeber().Nach(100, this, [this, fertig = std::move(fertig)] {
     PassButton->setChecked(false);
     PassButton->setCheckable(false);
     PassButton->repaint();
@@ -383,7 +386,7 @@ void TBingoForm::AufgabeGestellt(const Zug& zug) {
   PaintBox2->move(zug.brett == 1 ? 10 : AussenBreite() - PaintBox2->width() - 10, PaintBox2->y());
   // A picture of the board's own cell is drawn over a cleared box; one the
   // generator has just made, directly.
-  if (IstBildart(Einst.Aufgabenart) && !zug.bildNeu) PaintBox2->flaeche().Loeschen();
+  if (IstBildart(kontext_.Einst.Aufgabenart) && !zug.bildNeu) PaintBox2->flaeche().Loeschen();
   AufgabeZeigen();
   Ansagen(AmZugText());
   FokusZeigen();
@@ -444,16 +447,16 @@ void TBingoForm::BretterZeichnen() {
 }
 
 void TBingoForm::AufgabeZeigen() {
-  if (IstBildart(Einst.Aufgabenart)) {
-    const QString bild = QString::fromStdString(BildBeschreibung(Spiel.AktBild));
+  if (IstBildart(kontext_.Einst.Aufgabenart)) {
+    const QString bild = QString::fromStdString(BildBeschreibung(Spiel().AktBild));
     PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") + bild);
     PaintBox2->setAccessibleDescription(bild);
-    TBruchBild aktBild = Spiel.AktBild;
-    BildZeichnen(aktBild, *PaintBox2);
+    TBruchBild aktBild = Spiel().AktBild;
+    BildZeichnen(aktBild, *PaintBox2, kontext_.Farbzufall);
   } else {
     PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") +
-                                 QString::fromStdString(AufgabeGesprochen(Spiel.AktAufgabe)));
-    TBrAufgabe aufgabe = Spiel.AktAufgabe;
+                                 QString::fromStdString(AufgabeGesprochen(Spiel().AktAufgabe)));
+    TBrAufgabe aufgabe = Spiel().AktAufgabe;
     AufgabeZeichnen(aufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
   }
 }
@@ -463,7 +466,7 @@ void TBingoForm::FormPaint() {
   NamenZeigen();
   // Every repaint restarts the thinking time (none after the end).
   ablauf_.UhrStarten();
-  if (Spiel.AufgabeGezeigt) AufgabeZeigen();
+  if (Spiel().AufgabeGezeigt) AufgabeZeigen();
   FokusZeigen();
 }
 
@@ -476,7 +479,8 @@ void TBingoForm::FensterNeuZeichnen() {
 void TBingoForm::FormShow() { FensterNeuZeichnen(); }
 
 void TBingoForm::NamenZeigen() {
-  NamenZeichnen(canvas(), AussenBreite(), Einst.Spieler1, Einst.Spieler2, Spiel.Spieler1AmZug);
+  NamenZeichnen(canvas(), AussenBreite(), kontext_.Einst.Spieler1, kontext_.Einst.Spieler2,
+                Spiel().Spieler1AmZug);
 }
 
 void TBingoForm::UhrStarten() { ablauf_.UhrStarten(); }

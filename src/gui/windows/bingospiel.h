@@ -21,6 +21,7 @@
 #include "gui/platform/dialoge.h"
 #include "gui/platform/paintbox.h"
 #include "gui/platform/zugang.h"
+#include "gui/windows/kontext.h"
 
 class QPushButton;
 class QTimer;
@@ -40,7 +41,7 @@ class TBingoForm : public MitFlaeche<QDialog>,
                    private Spielbeobachter,
                    private Zugvorfuehrung {
  public:
-  explicit TBingoForm(QWidget* parent = nullptr);
+  explicit TBingoForm(Kontext& kontext, QWidget* parent = nullptr);
   ~TBingoForm() override;
 
   // Controls, in the window's declaration order.
@@ -139,6 +140,8 @@ class TBingoForm : public MitFlaeche<QDialog>,
   void ComputerGeglitten(std::optional<Feld> wahl, std::function<void()> fertig);
   void ComputerZugEnde(const std::function<void()>& fertig);
 
+  /// The game record, as the engine keeps it.
+  const Spielzustand& Spiel() const { return ablauf_.Zustand(); }
   /// Whether a person's press, pass or help is taken now (the engine's rule).
   bool EingabeMoeglich() const { return ablauf_.NimmtEingabe(); }
   /// Shows the game message the engine put up, until it is confirmed, and
@@ -172,6 +175,7 @@ class TBingoForm : public MitFlaeche<QDialog>,
   QPoint AussenLinksOben() const;
 
   class PaintBoxMesser;
+  Kontext& kontext_;
   Spielablauf ablauf_;
   std::unique_ptr<PaintBoxMesser> messer_;
   Mensch mensch_;

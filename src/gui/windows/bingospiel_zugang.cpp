@@ -18,7 +18,9 @@
 
 namespace {
 
-TBrett& BrettNr(int brett) { return brett == 1 ? Spiel.Brett1 : Spiel.Brett2; }
+const TBrett& BrettNr(const Spielzustand& spiel, int brett) {
+  return brett == 1 ? spiel.Brett1 : spiel.Brett2;
+}
 
 // Cells for screen readers are counted row by row, as they are read.
 int ElementIndex(Feld f) { return (f.l - 1) * 5 + (f.k - 1); }
@@ -33,7 +35,7 @@ QString Von(const std::string& name) {
 }  // namespace
 
 Zellansicht TBingoForm::Ansicht(int brett, Feld feld) const {
-  Zellansicht a = ZellansichtVon(BrettNr(brett)(feld.k, feld.l), brett, Zellgroesse);
+  Zellansicht a = ZellansichtVon(BrettNr(Spiel(), brett)(feld.k, feld.l), brett, Zellgroesse);
   // The solution of a wrong pass: a red disc with the answer on a sunken cell.
   if (ablauf_.Loesung() == std::pair{brett, feld})
     SetzeButton(a, a.X, a.Y, a.Breite, a.Hoehe, 4, false, clRed);
@@ -53,7 +55,7 @@ void TBingoForm::ZelleZeichnen(int brett, Feld feld, const Zellansicht& ansicht)
 void TBingoForm::FokusZeigen() {
   std::optional<std::pair<int, Feld>> soll;
   if (EingabeMoeglich() && focusWidget() == PaintBox1) {
-    const int b = Spiel.Spieler1AmZug ? 1 : 2;
+    const int b = Spiel().Spieler1AmZug ? 1 : 2;
     soll = std::pair{b, fokusFeld_[b - 1]};
   }
   if (soll == fokusGezeichnet_) return;
@@ -74,10 +76,10 @@ bool TBingoForm::PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods) {
   // The buttons' letters alone: as a click on the button, with its own rules.
   switch (taste) {
     case Qt::Key_P:
-      if (!Spiel.SpielAus) PassButton->click();
+      if (!Spiel().SpielAus) PassButton->click();
       return true;
     case Qt::Key_N:
-      if (Spiel.SpielAus) PassButton->click();  // "&Nochmal"
+      if (Spiel().SpielAus) PassButton->click();  // "&Nochmal"
       return true;
     case Qt::Key_H:
       if (HilfeButton->isVisible()) HilfeButton->click();
@@ -96,7 +98,7 @@ bool TBingoForm::PaintBox1KeyDown(int taste, Qt::KeyboardModifiers mods) {
   }
   // Not now (the computer moves, the game is over): ignored, as a press would be.
   if (!EingabeMoeglich()) return true;
-  Feld& f = fokusFeld_[Spiel.Spieler1AmZug ? 0 : 1];
+  Feld& f = fokusFeld_[Spiel().Spieler1AmZug ? 0 : 1];
   switch (taste) {
     case Qt::Key_Left: f.k = std::max(1, f.k - 1); break;
     case Qt::Key_Right: f.k = std::min(5, f.k + 1); break;
@@ -149,9 +151,9 @@ QString TBingoForm::AmZugText() const {
 }
 
 QString TBingoForm::UhrAnsage() const {
-  if (Einst.Bedenkzeit <= 0) return QStringLiteral("Bedenkzeit: ohne Zeitlimit");
-  if (Spiel.SpielAus) return QStringLiteral("Bedenkzeit: Das Spiel ist aus");
-  const double rest = Einst.Bedenkzeit * (360.0 - ablauf_.Verstrichen()) / 360.0;
+  if (kontext_.Einst.Bedenkzeit <= 0) return QStringLiteral("Bedenkzeit: ohne Zeitlimit");
+  if (Spiel().SpielAus) return QStringLiteral("Bedenkzeit: Das Spiel ist aus");
+  const double rest = kontext_.Einst.Bedenkzeit * (360.0 - ablauf_.Verstrichen()) / 360.0;
   const long sekunden = std::max(0L, std::lround(std::ceil(rest)));
   if (sekunden == 1) return QStringLiteral("Bedenkzeit: noch eine Sekunde");
   return QStringLiteral("Bedenkzeit: noch %1 Sekunden").arg(sekunden);
@@ -160,10 +162,10 @@ QString TBingoForm::UhrAnsage() const {
 int TBingoForm::Gruppen() const { return 2; }
 
 Zugangsinfo TBingoForm::Gruppe(int g) const {
-  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
+  const std::string& name = g == 0 ? kontext_.Einst.Spieler1 : kontext_.Einst.Spieler2;
   Zugangsinfo info;
   info.name = QStringLiteral("Brett ") + Von(name);
-  if (Spiel.Spieler1AmZug == (g == 0) && !Spiel.SpielAus)
+  if (Spiel().Spieler1AmZug == (g == 0) && !Spiel().SpielAus)
     info.beschreibung = QStringLiteral("am Zug");
   const Zellansicht a = Ansicht(g + 1, {1, 1});
   const Zellansicht z = Ansicht(g + 1, {5, 5});
@@ -175,9 +177,9 @@ int TBingoForm::Elemente(int /*g*/) const { return 25; }
 
 Zugangsinfo TBingoForm::Element(int g, int i) const {
   const Feld f = ElementFeld(i);
-  const MyButton& zelle = BrettNr(g + 1)(f.k, f.l);
+  const MyButton& zelle = BrettNr(Spiel(), g + 1)(f.k, f.l);
   const Zellansicht ansicht = Ansicht(g + 1, f);
-  const std::string& name = g == 0 ? Einst.Spieler1 : Einst.Spieler2;
+  const std::string& name = g == 0 ? kontext_.Einst.Spieler1 : kontext_.Einst.Spieler2;
   QString stand = QStringLiteral("frei");
   if (!zelle.Frei) stand = QStringLiteral("belegt ") + Von(name);
   // Shown in red while its message is up, it is still open.

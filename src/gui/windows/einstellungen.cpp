@@ -17,6 +17,7 @@
 #include "gui/platform/dialoge.h"
 #include "gui/platform/fenster.h"
 #include "gui/platform/palette.h"
+#include "gui/windows/kontext.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ QString MenschName(const std::string& gespeichert) {
 
 }  // namespace
 
-TEinstell::TEinstell(QWidget* parent) : QDialog(parent) {
+TEinstell::TEinstell(Kontext& kontext, QWidget* parent) : QDialog(parent), kontext_(kontext) {
   setObjectName(QStringLiteral("Einstell"));
   setWindowTitle(QStringLiteral("Einstellungen"));
   // Fixed single border, system menu and close box.
@@ -182,14 +183,14 @@ TEinstell::Spielart TEinstell::GewaehlteSpielart() const {
 
 void TEinstell::FormCreate() {
   FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
-  FeldSetzen(Edit1, AlsText(Einst.Spieler1), Feldart::Offen);
-  Einst.Spieler1 = GespeicherterName(Edit1->text());
-  Einst.Spieler2 = GespeicherterName(Edit2->text());
+  FeldSetzen(Edit1, AlsText(kontext_.Einst.Spieler1), Feldart::Offen);
+  kontext_.Einst.Spieler1 = GespeicherterName(Edit1->text());
+  kontext_.Einst.Spieler2 = GespeicherterName(Edit2->text());
 }
 
 void TEinstell::FormActivate() {
-  if (IstPlatzhalter(Einst.Spieler1) || IstPlatzhalter(Einst.Spieler2)) {
-    Dialogdienst().Meldung(QStringLiteral("Bitte gib deinen Namen ein!"));
+  if (IstPlatzhalter(kontext_.Einst.Spieler1) || IstPlatzhalter(kontext_.Einst.Spieler2)) {
+    kontext_.Dialogdienst().Meldung(QStringLiteral("Bitte gib deinen Namen ein!"));
   }
 }
 
@@ -197,17 +198,17 @@ void TEinstell::SpielArtClick() {
   switch (GewaehlteSpielart()) {
     case MenschGegenComputer:
       FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
-      FeldSetzen(Edit1, MenschName(Einst.Spieler1), Feldart::Offen);
+      FeldSetzen(Edit1, MenschName(kontext_.Einst.Spieler1), Feldart::Offen);
       Fokus(Edit1);
       break;
     case MenschGegenMensch:
-      FeldSetzen(Edit1, AlsText(Einst.Spieler1), Feldart::Offen);
-      FeldSetzen(Edit2, AlsText(Einst.Spieler2), Feldart::Offen);
+      FeldSetzen(Edit1, AlsText(kontext_.Einst.Spieler1), Feldart::Offen);
+      FeldSetzen(Edit2, AlsText(kontext_.Einst.Spieler2), Feldart::Offen);
       Fokus(Edit1);
       break;
     case ComputerGegenMensch:
       FeldSetzen(Edit1, kComputer, Feldart::Gesperrt);
-      FeldSetzen(Edit2, MenschName(Einst.Spieler2), Feldart::Offen);
+      FeldSetzen(Edit2, MenschName(kontext_.Einst.Spieler2), Feldart::Offen);
       Fokus(Edit2);
       break;
   }
@@ -220,14 +221,14 @@ void TEinstell::OkButtonClick() {
   }
   const auto zeit = GanzzahlLesen(Edit3->text().toStdString());
   if (!zeit) {
-    Dialogdienst().Meldung(QStringLiteral("Unerlaubtes Zeichen im Eingabefeld!"));
+    kontext_.Dialogdienst().Meldung(QStringLiteral("Unerlaubtes Zeichen im Eingabefeld!"));
     Fokus(Edit3);
     return;
   }
-  Einst.Spieler1 = GespeicherterName(Edit1->text());
-  Einst.Spieler2 = GespeicherterName(Edit2->text());
-  Einst.Cursortempo = TrackBar1->value();
-  Einst.Bedenkzeit = *zeit;
+  kontext_.Einst.Spieler1 = GespeicherterName(Edit1->text());
+  kontext_.Einst.Spieler2 = GespeicherterName(Edit2->text());
+  kontext_.Einst.Cursortempo = TrackBar1->value();
+  kontext_.Einst.Bedenkzeit = *zeit;
   accept();
 }
 

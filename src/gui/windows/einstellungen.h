@@ -3,10 +3,11 @@
 // The settings window: players' names, who plays against whom, the speed of the
 // computer's pointer and the maximum thinking time. Created once at start-up
 // (after the title window has set the names) and shown modally again and again;
-// its fields keep what was typed between showings. Writes Einst.Spieler1,
-// Spieler2, Cursortempo and Bedenkzeit, only on "&OK".
+// its fields keep what was typed between showings. Writes the settings'
+// Spieler1, Spieler2, Cursortempo and Bedenkzeit, only on "&OK".
 #include <QDialog>
 
+class Kontext;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -22,7 +23,7 @@ class TEinstell final : public QDialog {
   /// The game modes, in the order of the SpielArt items.
   enum Spielart { MenschGegenComputer, MenschGegenMensch, ComputerGegenMensch };
 
-  explicit TEinstell(QWidget* parent = nullptr);
+  explicit TEinstell(Kontext& kontext, QWidget* parent = nullptr);
 
   // Handlers.
   void FormCreate();      ///< fills the fields from the names the title window set
@@ -63,6 +64,7 @@ class TEinstell final : public QDialog {
   /// The boxes of the names, the thinking time and the pointer's speed.
   void BoxenAnlegen();
 
+  Kontext& kontext_;
   QButtonGroup* spielArtGruppe;
   bool aktivierungAngefordert = false;  ///< FormActivate is queued for this showing
 };

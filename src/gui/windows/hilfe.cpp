@@ -19,6 +19,7 @@
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
 #include "gui/platform/schrift.h"
+#include "gui/windows/kontext.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void ZeilenSchreiben(Canvas& c, int x, int y, std::string_view text) {
 
 }  // namespace
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
+THelpForm::THelpForm(Kontext& kontext, QWidget* parent) : QDialog(parent), kontext_(kontext) {
   setWindowTitle(QStringLiteral("Wie geht das?"));
   // No caption buttons and no system menu: the window is left through its button only.
   FensterEinrichten(*this, Fensterart::OhneKnoepfe);
@@ -131,7 +132,7 @@ void THelpForm::AufgabeZeigen() {
     // On a blank box, as on a freshly painted window: drawn over itself, the
     // picture's smoothed edges would darken.
     PaintBox1->flaeche().Loeschen();
-    BildZeichnen(fall_.Bild, *PaintBox1);
+    BildZeichnen(fall_.Bild, *PaintBox1, kontext_.Farbzufall);
   } else {
     AufgabeZeichnen(fall_.Aufgabe, 10, kAchse, *PaintBox1, kGrund, Loeschen::Ja, MitErgebnis::Nein);
   }

@@ -16,11 +16,12 @@
 class QLabel;
 class QPushButton;
 class PaintBox;
+class Kontext;
 
 class THelpForm : public QDialog {
  public:
   /// Created hidden; the caller shows it with exec().
-  explicit THelpForm(QWidget* parent = nullptr);
+  explicit THelpForm(Kontext& kontext, QWidget* parent = nullptr);
 
   // Controls, in the window's declaration order.
   QLabel* Label1;
@@ -72,6 +73,7 @@ class THelpForm : public QDialog {
   /// Runs once per showing.
   void Aktivieren();
 
+  Kontext& kontext_;
   QWidget* spielfenster_ = nullptr;
   /// The task explained: the window's own copy (showing the solution converts its answer's form).
   Hilfefall fall_;

@@ -17,6 +17,7 @@
 #include "gui/windows/bkg.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/hilfe.h"
+#include "gui/windows/kontext.h"
 #include "gui/windows/programm.h"
 #include "gui/windows/titelbild.h"
 
@@ -36,23 +37,20 @@ void AussehenEinrichten(QApplication& app) {
 
 }  // namespace
 
-bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
+bool EinzigeInstanz(InstanzSperre& sperre, Dialoge& dialoge, const std::string& programmPfad,
                     std::optional<std::string> ordner) {
   if (sperre.Nehmen(programmPfad, std::move(ordner)) != Sperre::LaeuftBereits) return true;
   // The refusal looks like every other message of the program.
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     AussehenEinrichten(*app);
   }
-  Dialogdienst().Meldung(QStringLiteral("Das Programm läuft bereits!"));
+  dialoge.Meldung(QStringLiteral("Das Programm läuft bereits!"));
   return false;
 }
 
 int ProgrammStarten(int& argc, char** argv) {
-  // The settings start with their initial values (Einst): Cursortempo 1,
-  // Bedenkzeit 30, everything else zero, empty or false.
-
   // Only the first argument counts, as given: taken before Qt removes its own options.
-  SetzeErstesArgument(argc > 1 ? argv[1] : "");
+  const std::string erstesArgument = argc > 1 ? argv[1] : "";
 
   std::optional<QApplication> anwendung;
   {
@@ -62,9 +60,14 @@ int ProgrammStarten(int& argc, char** argv) {
   }
   QApplication& app = *anwendung;
   if (!GenugFarben()) return 1;
+  // What the windows share, with the platform's real services. The settings
+  // start with their initial values: Cursortempo 1, Bedenkzeit 30, everything
+  // else zero, empty or false.
+  Kontext kontext;
+  kontext.ErstesArgument = erstesArgument;
   // The guard runs before any window exists; the lock is held until the process ends.
   InstanzSperre sperre;
-  if (!EinzigeInstanz(sperre, ProgrammPfad())) return 0;
+  if (!EinzigeInstanz(sperre, kontext.Dialogdienst(), ProgrammPfad())) return 0;
   // The title picture is decoded on another core while the windows are made; the
   // title window waits for it only if it is not done yet. Not before the
   // application exists: the first thread that uses Qt becomes its main thread.
@@ -72,13 +75,13 @@ int ProgrammStarten(int& argc, char** argv) {
   AussehenEinrichten(app);
 
   std::unique_ptr<TBackGr> hintergrund;
-  if (ErstesArgument() == "-bkg") hintergrund = std::make_unique<TBackGr>();
+  if (kontext.ErstesArgument == "-bkg") hintergrund = std::make_unique<TBackGr>();
   // The windows, created once and hidden, in this order: the title window sets the
   // players' names that the settings window's creation takes into its fields.
-  TTitelBild titel;
-  TBingoForm spiel;
-  TEinstell einstellungen;
-  THelpForm hilfe;
+  TTitelBild titel(kontext);
+  TBingoForm spiel(kontext);
+  TEinstell einstellungen(kontext);
+  THelpForm hilfe(kontext);
   titel.SetzeFenster(&spiel, &einstellungen);
   spiel.SetzeTitelfenster(&titel);
   spiel.SetzeHilfefenster(&hilfe);

@@ -8,6 +8,8 @@
 
 #include "core/config/nichtdoppelt.h"
 
+class Dialoge;
+
 /// Runs the program with the process's command line; returns the exit code: 0,
 /// or 1 when the screen shows too few colours for the game.
 int ProgrammStarten(int& argc, char** argv);
@@ -16,5 +18,5 @@ int ProgrammStarten(int& argc, char** argv);
 /// InstanzSperre::Nehmen). A second start of the same file is told so in a plain
 /// message box and refused: false. When the lock fails for any other reason the
 /// program runs on without it, silently.
-bool EinzigeInstanz(InstanzSperre& sperre, const std::string& programmPfad,
+bool EinzigeInstanz(InstanzSperre& sperre, Dialoge& dialoge, const std::string& programmPfad,
                     std::optional<std::string> ordner = std::nullopt);

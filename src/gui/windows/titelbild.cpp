@@ -25,6 +25,7 @@
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/kontakt.h"
+#include "gui/windows/kontext.h"
 #include "gui/windows/programm.h"
 
 namespace {
@@ -72,7 +73,7 @@ const QString kTippText = QStringLiteral(
 
 }  // namespace
 
-TTitelBild::TTitelBild(QWidget* parent) : QMainWindow(parent) {
+TTitelBild::TTitelBild(Kontext& kontext, QWidget* parent) : QMainWindow(parent), kontext_(kontext) {
   setObjectName(QStringLiteral("TitelBild"));
   setWindowTitle(QStringLiteral("Telvarin v1.0"));
   // Fixed single border: system menu, minimise box and close box, no maximise box.
@@ -155,31 +156,31 @@ void TTitelBild::FormCreate() {
                            Maxi(0, schirm.height() / 2 - kAussen.height() / 2 - 40)));
   Image1->setGeometry(0, 0, schirm.width(), schirm.height());
 
-  Einst.Spieler1.clear();
-  Einst.Spieler2 = "PC";
+  kontext_.Einst.Spieler1.clear();
+  kontext_.Einst.Spieler2 = "PC";
   Anmeldename = LoginName();
   setWindowTitle(windowTitle() + QLatin1Char(' ') +
                  QString::fromStdString(OhneSteuerzeichen(Anmeldename)));
   if (!Anmeldename.empty()) {
-    Einst.Spieler1 = BenutzerName(kKonfigDatei, Anmeldename, kNamenLaenge);
+    kontext_.Einst.Spieler1 = BenutzerName(kKonfigDatei, Anmeldename, kNamenLaenge);
   }
-  if (Einst.Spieler1.empty()) Einst.Spieler1 = "Mensch";
-  Einst.Spieler1.front() = GrossAZ(Einst.Spieler1.front());
+  if (kontext_.Einst.Spieler1.empty()) kontext_.Einst.Spieler1 = "Mensch";
+  kontext_.Einst.Spieler1.front() = GrossAZ(kontext_.Einst.Spieler1.front());
 }
 
 void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
   // A window destroyed from outside ends the program, also the reduce question
   // or the settings window before a game: then no game comes up.
   if (AnwendungEndet()) return;
-  if (IstPlatzhalter(Einst.Spieler1) || IstPlatzhalter(Einst.Spieler2)) {
+  if (IstPlatzhalter(kontext_.Einst.Spieler1) || IstPlatzhalter(kontext_.Einst.Spieler2)) {
     DialogModal(*einstellungen_);
     if (AnwendungEndet()) return;
   }
-  Einst.Aufgabenart = kind;
+  kontext_.Einst.Aufgabenart = kind;
   spiel_->Init();
   spiel_->setWindowTitle(caption);
   if (const Aufgabenart* art = ArtZuCode(kind); art && !art->Meldung.empty()) {
-    Dialogdienst().Meldung(Text(art->Meldung));
+    kontext_.Dialogdienst().Meldung(Text(art->Meldung));
   }
   hide();
   // The game window in front, modally; its close shows this window again.
@@ -190,8 +191,9 @@ void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
 
 void TTitelBild::MitKuerzfrage(const QString& caption, std::int32_t kind) {
   // Every end of the question but "&Ja" (No, Esc, the close box) means no.
-  Einst.ErgebnisKuerzen = Dialogdienst().TypDialog(DialogTyp::Bestaetigung, kKuerzfrage,
-                                                   Knoepfe::JaNein, std::nullopt) == Antwort::Ja;
+  kontext_.Einst.ErgebnisKuerzen =
+      kontext_.Dialogdienst().TypDialog(DialogTyp::Bestaetigung, kKuerzfrage, Knoepfe::JaNein,
+                                        std::nullopt) == Antwort::Ja;
   StartIt(caption, kind);
 }
 
@@ -264,11 +266,11 @@ void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
 }
 
 void TTitelBild::InfoClick() {
-  Dialogdienst().TypDialog(DialogTyp::Information, InfoText(InfoAngabenDesBuilds()), Knoepfe::Ok,
-                           kDialogPos);
+  kontext_.Dialogdienst().TypDialog(DialogTyp::Information, InfoText(InfoAngabenDesBuilds()),
+                                    Knoepfe::Ok, kDialogPos);
 }
 void TTitelBild::UebenClick() {
-  Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);
+  kontext_.Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);
 }
 void TTitelBild::EinstellungenClick() { DialogModal(*einstellungen_); }
 void TTitelBild::Ende1Click() { close(); }

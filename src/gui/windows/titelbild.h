@@ -17,6 +17,7 @@ class QEventLoop;
 class QLabel;
 class TBingoForm;
 class TEinstell;
+class Kontext;
 struct Aufgabenart;
 
 /// What the program information names: the program's version, and the
@@ -42,7 +43,7 @@ class TTitelBild final : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TTitelBild(QWidget* parent = nullptr);
+  explicit TTitelBild(Kontext& kontext, QWidget* parent = nullptr);
 
   /// The game window and the settings window, created after this one.
   void SetzeFenster(TBingoForm* spiel, TEinstell* einstellungen);
@@ -79,6 +80,7 @@ class TTitelBild final : public QMainWindow {
   void MitKuerzfrage(const QString& caption, std::int32_t kind);
   void MenueAnlegen();
 
+  Kontext& kontext_;
   std::string Anmeldename;  ///< the login name, read once at creation
   TBingoForm* spiel_ = nullptr;
   TEinstell* einstellungen_ = nullptr;

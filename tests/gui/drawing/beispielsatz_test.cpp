@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/exercises/beispiel.h"
+#include "core/exercises/zufall.h"
 #include "gui/drawing/bilder.h"
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
@@ -211,13 +212,14 @@ TEST_F(BeispielsatzTest, WhatFitsNoHeightIsLeftOut) {
 TEST_F(BeispielsatzTest, TheGridOfTheExampleIsTheGridThePictureDraws) {
   PaintBox bildbox(nullptr);
   bildbox.resize(404, 124);
+  Zufall farben;
   for (const std::int32_t nenner : TafelNenner) {
     for (std::int32_t zaehler = 1; zaehler < nenner; ++zaehler) {
       for (const std::uint8_t bildart : {kTafelVerteilt, kTafelAmStueck}) {
         TBruchBild bild;
         BruchSetzen(bild, 0, zaehler, nenner);
         bild.Bildart = bildart;
-        BildZeichnen(bild, bildbox);
+        BildZeichnen(bild, bildbox, farben);
         const TafelMass m = TafelGitter(zaehler, nenner, bildart);
         const Modus modus =
             bildart == kTafelVerteilt && zaehler <= nenner / 2 ? Modus::Verteilt : Modus::AmStueck;

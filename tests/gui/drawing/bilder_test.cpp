@@ -22,15 +22,12 @@ namespace {
 
 class BildTest : public ::testing::Test {
  protected:
-  BildTest() : box(nullptr) {
-    box.resize(221, 190);
-    Farbzufall().Seed(7);
-  }
+  BildTest() : box(nullptr) { box.resize(221, 190); }
   TBruchBild zeichnen(int zaehler, int nenner, std::uint8_t art) {
     TBruchBild bild;
     BruchSetzen(bild, 0, zaehler, nenner);
     bild.Bildart = art;
-    BildZeichnen(bild, box);
+    BildZeichnen(bild, box, farben);
     return bild;
   }
   // Something to show that a picture erases the box, or leaves it alone.
@@ -43,6 +40,7 @@ class BildTest : public ::testing::Test {
   static QRgb rgb(TColor c) { return QFarbe(c).rgb(); }
 
   PaintBox box;
+  Zufall farben{7};  ///< the bars' colours
   const QRgb C = rgb(clBtnFace);
 };
 

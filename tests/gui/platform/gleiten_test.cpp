@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 
 #include <cstdlib>
@@ -15,18 +16,7 @@ namespace {
 
 class Gleiten : public ::testing::Test {};
 
-/// Starts a glide and serves the event loop until it has ended.
-void GleitenBisZumEnde(std::int32_t tempo, std::int32_t x, std::int32_t y, std::int32_t zx,
-                       std::int32_t zy) {
-  QObject kontext;
-  bool fertig = false;
-  CursorGleiten(&kontext, tempo, x, y, zx, zy, [&] { fertig = true; });
-  EXPECT_FALSE(fertig) << "the end comes from the event loop";
-  for (int i = 0; i < 100000 && !fertig; ++i) QCoreApplication::processEvents();
-  EXPECT_TRUE(fertig);
-}
-
-/// A recording clock and pointer, installed for its lifetime.
+/// A recording clock and pointer for a glide.
 struct Aufnahme {
   Aufnahme() {
     takt.beimBedienen = [this] { handBeimWarten.push_back(zeiger.hand); };
@@ -35,6 +25,18 @@ struct Aufnahme {
   ZeigerDouble zeiger;
   std::vector<int> handBeimWarten;  ///< hand-cursor depth at every served wait
 };
+
+/// Starts a glide and serves the event loop until it has ended, within 10 s.
+void GleitenBisZumEnde(Aufnahme& a, std::int32_t tempo, std::int32_t x, std::int32_t y,
+                       std::int32_t zx, std::int32_t zy) {
+  QObject kontext;
+  bool fertig = false;
+  CursorGleiten(&kontext, a.takt, a.zeiger, tempo, x, y, zx, zy, [&] { fertig = true; });
+  EXPECT_FALSE(fertig) << "the end comes from the event loop";
+  const QDeadlineTimer frist(10000);
+  while (!fertig && !frist.hasExpired()) QCoreApplication::processEvents();
+  EXPECT_TRUE(fertig) << "the glide did not end within 10 s";
+}
 
 struct Fall {
   const char* name;
@@ -97,7 +99,7 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
     SCOPED_TRACE(f.name);
     Aufnahme a;
     auto& [takt, zeiger, handBeimWarten] = a;
-    GleitenBisZumEnde(f.tempo, f.start.x, f.start.y, f.ziel.x, f.ziel.y);
+    GleitenBisZumEnde(a, f.tempo, f.start.x, f.start.y, f.ziel.x, f.ziel.y);
 
     ASSERT_EQ(zeiger.wege.size(), f.wege.size());
     for (std::size_t i = 0; i < f.wege.size(); ++i) {
@@ -120,7 +122,7 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
 TEST_F(Gleiten, ArrivesEvenWithASpeedBelowOne) {
   Aufnahme a;
   const ZeigerDouble& zeiger = a.zeiger;
-  GleitenBisZumEnde(0, 0, 0, 30, 12);
+  GleitenBisZumEnde(a, 0, 0, 0, 30, 12);
   ASSERT_FALSE(zeiger.wege.empty());
   EXPECT_EQ(zeiger.wege[1], (Punkt{1, 0}));
   EXPECT_LE(std::abs(zeiger.pos.x - 30), 6);
@@ -131,16 +133,23 @@ TEST_F(Gleiten, ArrivesEvenWithASpeedBelowOne) {
 // A glide whose window goes away stops there: the pointer keeps its place,
 // its shape comes back, and nothing runs for the window any more.
 TEST_F(Gleiten, StopsWhenItsContextGoesAway) {
-  Aufnahme a;
+  Aufnahme a, zweite;
   bool fertig = false;
+  QObject bleibt;
   {
     QObject kontext;
-    CursorGleiten(&kontext, 1, 0, 0, 300, 0, [&] { fertig = true; });
+    CursorGleiten(&kontext, a.takt, a.zeiger, 1, 0, 0, 300, 0, [&] { fertig = true; });
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(a.zeiger.hand, 1);
+    EXPECT_GT(a.zeiger.wege.size(), 2u) << "the glide was under way";
   }
   const std::size_t schritte = a.zeiger.wege.size();
-  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  // A second glide, whose window stays, moves on meanwhile: the event loop
+  // served what was due.
+  CursorGleiten(&bleibt, zweite.takt, zweite.zeiger, 1, 0, 0, 300, 0, [] {});
+  const QDeadlineTimer frist(10000);
+  while (zweite.zeiger.wege.size() < 30 && !frist.hasExpired()) QCoreApplication::processEvents();
+  ASSERT_GE(zweite.zeiger.wege.size(), 30u);
   EXPECT_EQ(a.zeiger.wege.size(), schritte);
   EXPECT_LT(a.zeiger.pos.x, 294);
   EXPECT_EQ(a.zeiger.hand, 0);

@@ -64,7 +64,7 @@ TEST_F(Spielfenster, ComputerWithoutAFittingCellPressesPassVisibly) {
     }
     Spiel.Spieler1AmZug = false;
     Spiel.SpielAus = false;
-    Zufallsgenerator().Seed(seed);
+    kontext.Aufgabenzufall.Seed(seed);
     f->Ablauf().NeueAufgabe();
     ZugAbwarten(*f);
     gepasst = Spiel.Brett2(5, 2).Frei && Spiel.Brett2(3, 1).Frei && Spiel.Brett2(1, 5).Frei &&
@@ -112,7 +112,7 @@ TEST_F(Spielfenster, WinMessageWithTheTimeOfDay) {
   Einst.Aufgabenart = 110;
   Einst.Spieler1 = "Anna";
   Einst.Spieler2 = "Ben";
-  TBingoForm f;
+  TBingoForm f(kontext);
   f.ZeitAnzeigen = true;
   f.Init();
   f.show();
@@ -136,7 +136,7 @@ TEST_F(Spielfenster, WinMessageWithTheTimeOfDay) {
 }
 
 TEST_F(Spielfenster, DauerLetsTheComputerPlayAWholeGame) {
-  SetzeErstesArgument("dauer");
+  kontext.ErstesArgument = "dauer";
   auto f = spiel(101, "Anna", "Ben");
   EXPECT_EQ(Einst.Spieler1, "PC");
   EXPECT_EQ(Einst.Spieler2, "PC");
@@ -151,11 +151,11 @@ TEST_F(Spielfenster, DauerLetsTheComputerPlayAWholeGame) {
 }
 
 TEST_F(Spielfenster, TestMakesOnlyPlayerTwoTheComputer) {
-  SetzeErstesArgument("test");
+  kontext.ErstesArgument = "test";
   Einst.Aufgabenart = 101;
   Einst.Spieler1 = "Anna";
   Einst.Spieler2 = "Ben";
-  TBingoForm f;
+  TBingoForm f(kontext);
   f.Init();
   EXPECT_EQ(Einst.Spieler1, "Anna");
   EXPECT_EQ(Einst.Spieler2, "PC");
@@ -235,7 +235,7 @@ TEST_F(Spielfenster, NochmalShowsTheNewGameBeforeTheComputersFirstGlide) {
 // After the end nothing promises a new task: the help brings none (and no
 // "Es kommt eine neue Aufgabe!"), and no clock disc is drawn.
 TEST_F(Spielfenster, AfterTheEndNoHelpPromiseAndNoClock) {
-  THelpForm hilfe;
+  THelpForm hilfe(kontext);
   auto f = spiel(110, "Anna", "Ben");
   f->SetzeHilfefenster(&hilfe);
   for (int l = 1; l <= 4; ++l) Spiel.Brett1(2, l).Frei = false;
@@ -319,8 +319,12 @@ TEST_F(Spielfenster, WaitingForAMoveThatNeverEndsFailsWithAMessage) {
     void Nach(std::uint32_t, QObject*, std::function<void()>) override { ++verlangt; }
     int verlangt = 0;
   } stehend;
-  SetzeTaktgeber(&stehend);
-  auto f = spiel(120, "PC", "Ben", ErsteAufgabe::Nein);
+  Kontext mitStehendemTakt({&dialoge, &stehend, &zeiger});
+  mitStehendemTakt.Einst = Spieleinstellungen{"PC", "Ben"};
+  mitStehendemTakt.Einst.Aufgabenart = 120;
+  auto f = std::make_unique<TBingoForm>(mitStehendemTakt);
+  f->Init();
+  f->show();
   f->FormActivate();
   QCoreApplication::processEvents();
   ASSERT_TRUE(f->ComputerZieht());
@@ -330,7 +334,6 @@ TEST_F(Spielfenster, WaitingForAMoveThatNeverEndsFailsWithAMessage) {
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
     ZugAbwarten(*f, std::chrono::milliseconds(200));
   }
-  SetzeTaktgeber(&takt);
   EXPECT_GT(stehend.verlangt, 0) << "the glide asked for its first step";
   ASSERT_EQ(fehler.size(), 1);
   EXPECT_TRUE(fehler.GetTestPartResult(0).nonfatally_failed());

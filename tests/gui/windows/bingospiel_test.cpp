@@ -21,7 +21,7 @@ TEST(Spielmasse, SizesByScreenWidth) {
 TEST_F(Spielfenster, LayoutFollowsTheCellSize) {
   SetzeBildschirmGroesse(QSize(640, 480));
   Einst.Aufgabenart = 101;
-  TBingoForm f;
+  TBingoForm f(kontext);
   EXPECT_EQ(f.PaintBox1->Satz.BruchHoehe, 14);
   f.Init();
   EXPECT_EQ(f.PaintBox1->geometry(), QRect(16, 45, 520, 231));
@@ -48,7 +48,7 @@ TEST_F(Spielfenster, PictureKindsHaveATallTaskBoxAndEveryKindAHelpButton) {
   for (const Fall& fall : faelle) {
     SetzeBildschirmGroesse(QSize(fall.schirm, 768));
     Einst.Aufgabenart = fall.art;
-    TBingoForm f;
+    TBingoForm f(kontext);
     f.Init();
     EXPECT_EQ(f.PaintBox2->height(), fall.hoehe) << fall.art << " at " << fall.schirm;
     EXPECT_EQ(f.HilfeButton->isVisibleTo(&f), fall.hilfe) << fall.art;
@@ -83,7 +83,7 @@ TEST_F(Spielfenster, ThePizzaLiesInItsTaskBoxClearOfTheBottomEdge) {
 
 TEST_F(Spielfenster, InitFillsBoardsWithUniqueAnswersAndPlayerOneBegins) {
   Einst.Aufgabenart = 203;
-  TBingoForm f;
+  TBingoForm f(kontext);
   f.Init();
   EXPECT_TRUE(Spiel.Spieler1AmZug);
   EXPECT_EQ(f.PassButton->text(), QStringLiteral("Ich &passe"));

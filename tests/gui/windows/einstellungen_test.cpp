@@ -23,7 +23,7 @@
 
 #include "core/game/spielwerte.h"
 #include "gui/platform/palette.h"
-#include "tests/support/doubles.h"
+#include "tests/gui/windows/mitkontext.h"
 
 namespace {
 
@@ -38,10 +38,9 @@ QColor Feldfarbe(QLineEdit* feld) {
   return bild.pixelColor(bild.width() - 5, bild.height() / 2);
 }
 
-class EinstellTest : public ::testing::Test {
+class EinstellTest : public MitKontext {
  protected:
   EinstellTest() { Starten("Anna"); }
-  ~EinstellTest() override { Einst = Spieleinstellungen{}; }
 
   // As at start-up: the title window has set the names, then the window is created.
   void Starten(const std::string& spieler1, const std::string& spieler2 = "PC") {
@@ -49,7 +48,7 @@ class EinstellTest : public ::testing::Test {
     Einst = Spieleinstellungen{};
     Einst.Spieler1 = spieler1;
     Einst.Spieler2 = spieler2;
-    fenster = std::make_unique<TEinstell>();
+    fenster = std::make_unique<TEinstell>(kontext);
   }
 
   struct Ergebnis {
@@ -107,7 +106,6 @@ class EinstellTest : public ::testing::Test {
     return n;
   }
 
-  DialogDouble dialoge;
   std::unique_ptr<TEinstell> fenster;
 };
 

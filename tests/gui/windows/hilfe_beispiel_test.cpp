@@ -236,7 +236,7 @@ TEST_F(Hilfefenster, EachShowingStartsFromBlankBoxes) {
 
   Aufgabe(101, Bruch(0, 1, 5), "+", Bruch(0, 2, 5), Bruch(0, 3, 5));
   oeffnen();
-  THelpForm neu;
+  THelpForm neu(kontext);
   neu.SetzeFall(fall);
   neu.show();
   QCoreApplication::processEvents();

@@ -275,7 +275,7 @@ TEST_F(Hilfefenster, PizzaKindShowsThePizzaAndTheSolutionRightOfIt) {
   oeffnen();
   const QImage pizza = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
     TBruchBild bild = fall.Bild;
-    BildZeichnen(bild, b);
+    BildZeichnen(bild, b, kontext.Farbzufall);
   });
   EXPECT_TRUE(aufgabenbild() == pizza) << "the pizza, no task line";
   EXPECT_LT(LetzteSpalte(aufgabenbild(), 404, 124), 124 + 10) << "left of the solution's place";
@@ -304,7 +304,7 @@ TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
   hilfe.LoesButton->click();
   const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
     TBruchBild bild = fall.Bild;
-    BildZeichnen(bild, b);
+    BildZeichnen(bild, b, kontext.Farbzufall);
     BruchZeichnen(fall.Ergebnis, 144, 45, b, clBtnFace);
     b.canvas().TextOut(b.canvas().PenPos.x + 5, 30, "der Pizza wurde schon gegessen.");
   });
@@ -392,31 +392,17 @@ TEST_F(Hilfefenster, OnlyItsButtonClosesTheWindow) {
 
 // ------------------------------------------------- the game window's help button
 
-class HilfeImSpiel : public ::testing::Test {
+class HilfeImSpiel : public MitKontext {
  protected:
-  HilfeImSpiel() {
-    ::setenv("TELVARIN_SEED", "4711", 1);
-    SetzeBildschirmGroesse(QSize(1280, 1024));
-    SetzeErstesArgument("");
-    Einst = Spieleinstellungen{};
-    Spiel = Spielzustand{};
-  }
-  ~HilfeImSpiel() override {
-    SetzeBildschirmGroesse(std::nullopt);
-    ::unsetenv("TELVARIN_SEED");
-  }
-
-  DialogDouble dialoge;
-  TaktDouble takt;
-  ZeigerDouble zeiger;
+  HilfeImSpiel() { SetzeBildschirmGroesse(QSize(1280, 1024)); }
 };
 
 TEST_F(HilfeImSpiel, HelpStopsTheClockThenANewTaskForTheSamePlayer) {
   Einst.Aufgabenart = 131;
   Einst.Spieler1 = "Anna";
   Einst.Spieler2 = "Ben";
-  TBingoForm spiel;
-  THelpForm hilfe;
+  TBingoForm spiel(kontext);
+  THelpForm hilfe(kontext);
   spiel.SetzeHilfefenster(&hilfe);
   hilfe.SetzeSpielfenster(&spiel);
   spiel.Init();
@@ -459,8 +445,8 @@ TEST_F(HilfeImSpiel, HelpStopsTheClockThenANewTaskForTheSamePlayer) {
 
 TEST_F(HilfeImSpiel, LeavingTheHelpBringsTheGameWindowToTheFront) {
   Einst.Aufgabenart = 101;
-  TBingoForm spiel;
-  THelpForm hilfe;
+  TBingoForm spiel(kontext);
+  THelpForm hilfe(kontext);
   hilfe.SetzeSpielfenster(&spiel);
   spiel.Init();
   spiel.show();

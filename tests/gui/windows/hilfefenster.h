@@ -17,7 +17,7 @@
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
 #include "gui/windows/hilfe.h"
-#include "tests/support/doubles.h"
+#include "tests/gui/windows/mitkontext.h"
 #include "tests/support/pixel.h"
 #include "tests/support/satzmasse.h"
 
@@ -98,7 +98,7 @@ inline TBruch Ausgeschrieben(const TBruch& F, const std::string& zaehler,
   return A;
 }
 
-class Hilfefenster : public ::testing::Test {
+class Hilfefenster : public MitKontext {
  protected:
   // The task to explain: kind, task line and answer.
   void Aufgabe(std::int32_t art, const TBruch& b1, const std::string& op, const TBruch& b2,
@@ -136,6 +136,5 @@ class Hilfefenster : public ::testing::Test {
   }
 
   Hilfefall fall;  ///< the task the next showing explains
-  DialogDouble dialoge;
-  THelpForm hilfe;
+  THelpForm hilfe{kontext};
 };

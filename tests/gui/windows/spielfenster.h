@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the game window's tests under the offscreen platform: a
-// seeded game between two names, shown, with doubles for dialogs, ticks and
-// the pointer, and what the tests do to it (clicks, keys, waiting for the
+// seeded game between two names on a screen of 1280 x 1024, shown, in the
+// shared context of the window tests (doubles for dialogs, ticks and the
+// pointer), and what the tests do to it (clicks, keys, waiting for the
 // computer's move) and read from it.
 #include "gui/windows/bingospiel.h"
 
@@ -31,24 +32,13 @@
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/palette.h"
 #include "gui/windows/hilfe.h"
-#include "tests/support/doubles.h"
+#include "tests/gui/windows/mitkontext.h"
 #include "tests/support/kontrast.h"
 #include "tests/support/pixel.h"
 
-class Spielfenster : public ::testing::Test {
+class Spielfenster : public MitKontext {
  protected:
-  Spielfenster() {
-    ::setenv("TELVARIN_SEED", "4711", 1);
-    SetzeBildschirmGroesse(QSize(1280, 1024));
-    SetzeErstesArgument("");
-    Einst = Spieleinstellungen{};
-    Spiel = Spielzustand{};
-  }
-  ~Spielfenster() override {
-    SetzeBildschirmGroesse(std::nullopt);
-    SetzeErstesArgument("");
-    ::unsetenv("TELVARIN_SEED");
-  }
+  Spielfenster() { SetzeBildschirmGroesse(QSize(1280, 1024)); }
 
   enum class ErsteAufgabe { Nein, Ja };
   // A game of kind art between the two names, shown, and (by default) with its first task.
@@ -57,7 +47,7 @@ class Spielfenster : public ::testing::Test {
     Einst.Aufgabenart = art;
     Einst.Spieler1 = std::move(s1);
     Einst.Spieler2 = std::move(s2);
-    auto f = std::make_unique<TBingoForm>();
+    auto f = std::make_unique<TBingoForm>(kontext);
     f->Init();
     f->show();
     if (erste == ErsteAufgabe::Ja) {
@@ -96,17 +86,17 @@ class Spielfenster : public ::testing::Test {
   }
 
   // The board (1 or 2) a cell of the game record belongs to.
-  static int brettVon(const MyButton& z) {
+  int brettVon(const MyButton& z) {
     const MyButton* erste = Spiel.Brett1.Zellen.data();
     return &z >= erste && &z < erste + 25 ? 1 : 2;
   }
   // A cell of the game record as the window draws it now.
-  static Zellansicht ansicht(const TBingoForm& f, const MyButton& z) {
+  Zellansicht ansicht(const TBingoForm& f, const MyButton& z) {
     return f.Ansicht(brettVon(z), z.Ort);
   }
 
   // Clicks the middle of a cell of the board paint box.
-  static void klick(TBingoForm& f, const MyButton& zelle) {
+  void klick(TBingoForm& f, const MyButton& zelle) {
     const Zellansicht a = ansicht(f, zelle);
     QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
                       QPoint(a.X + a.Breite / 2, a.Y + a.Hoehe / 2));
@@ -125,29 +115,25 @@ class Spielfenster : public ::testing::Test {
     taste(f, Qt::Key_Right, ziel.k - 1);
   }
   // Whether the focus frame shows on a cell (a pixel of its left strip).
-  static bool rahmen(TBingoForm& f, const MyButton& z) {
+  bool rahmen(TBingoForm& f, const MyButton& z) {
     const Zellansicht a = ansicht(f, z);
     return LogischesPixel(f.PaintBox1->flaeche().Bild(), a.X + 3, a.Y + a.Hoehe / 2) ==
            QFarbe(kFokusFarbe).rgb();
   }
   // The colour at a cell's middle, a little below its top: the disc's, when it has one.
-  static QRgb scheibe(TBingoForm& f, const MyButton& z) {
+  QRgb scheibe(TBingoForm& f, const MyButton& z) {
     const Zellansicht a = ansicht(f, z);
     return LogischesPixel(f.PaintBox1->flaeche().Bild(), a.X + a.Breite / 2, a.Y + 8);
   }
 
   // An open cell of the board whose answer fits (or does not fit) the answer on show.
-  static MyButton* zelle(TBrett& brett, bool passend) {
+  MyButton* zelle(TBrett& brett, bool passend) {
     for (MyButton& z : brett.Zellen) {
       const char v = BruchVergleich(z.Ergebnis, Spiel.AktErgebnis);
       if (z.Frei && (v == '=' || v == '~') == passend) return &z;
     }
     return nullptr;
   }
-
-  DialogDouble dialoge;
-  TaktDouble takt;
-  ZeigerDouble zeiger;
 };
 
 // Pixels of a colour on a retained image.

@@ -23,14 +23,14 @@ TEST(EinzigeInstanz, ASecondStartOfTheSameFileIsToldAndRefused) {
   const std::string sperrOrdner = ordner.path().toStdString();
   DialogDouble dialoge;
   InstanzSperre erste, zweite, kopie;
-  EXPECT_TRUE(EinzigeInstanz(erste, "/opt/a/telvarin", sperrOrdner));
+  EXPECT_TRUE(EinzigeInstanz(erste, dialoge, "/opt/a/telvarin", sperrOrdner));
   EXPECT_TRUE(dialoge.gezeigt.empty());
-  EXPECT_FALSE(EinzigeInstanz(zweite, "/opt/a/telvarin", sperrOrdner));
+  EXPECT_FALSE(EinzigeInstanz(zweite, dialoge, "/opt/a/telvarin", sperrOrdner));
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(dialoge.gezeigt[0].art, AufgezeichneterDialog::Art::Meldung);
   EXPECT_EQ(dialoge.gezeigt[0].text, "Das Programm läuft bereits!");
   // A copy of the program in another place has a lock of its own.
-  EXPECT_TRUE(EinzigeInstanz(kopie, "/opt/b/telvarin", sperrOrdner));
+  EXPECT_TRUE(EinzigeInstanz(kopie, dialoge, "/opt/b/telvarin", sperrOrdner));
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
 }
 
@@ -39,7 +39,8 @@ TEST(EinzigeInstanz, ALockThatCannotBeTakenLetsTheProgramRunSilently) {
   ASSERT_TRUE(ordner.isValid());
   DialogDouble dialoge;
   InstanzSperre sperre;
-  EXPECT_TRUE(EinzigeInstanz(sperre, "/opt/a/telvarin", (ordner.path() + "/fehlt").toStdString()));
+  EXPECT_TRUE(
+      EinzigeInstanz(sperre, dialoge, "/opt/a/telvarin", (ordner.path() + "/fehlt").toStdString()));
   EXPECT_TRUE(dialoge.gezeigt.empty());
 }
 
@@ -93,9 +94,9 @@ TEST_F(Programmlauf, ASecondStartIsRefusedWithAMessageLikeEveryOtherAndExitCode0
   const QImage bereitsBild = X().Foto(bereits);
   const auto ecke = [](const QImage& bild) {
     const QSize groesse(100, 45);
-    return bild.copy(QRect(QPoint(bild.width(), bild.height()) -
-                               QPoint(groesse.width(), groesse.height()),
-                           groesse))
+    return bild
+        .copy(QRect(QPoint(bild.width(), bild.height()) - QPoint(groesse.width(), groesse.height()),
+                    groesse))
         .convertToFormat(QImage::Format_RGB32);
   };
   ASSERT_FALSE(frageBild.isNull());

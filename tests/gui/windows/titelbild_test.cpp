@@ -26,7 +26,7 @@
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
-#include "tests/support/doubles.h"
+#include "tests/gui/windows/mitkontext.h"
 #include "tests/support/umgebung.h"
 
 namespace {
@@ -43,7 +43,7 @@ struct Spielstart {
   bool titelSichtbar;
 };
 
-class TitelTest : public ::testing::Test {
+class TitelTest : public MitKontext {
  protected:
   TitelTest() { SetzeBildschirmGroesse(QSize(1024, 768)); }
   ~TitelTest() override {
@@ -51,15 +51,13 @@ class TitelTest : public ::testing::Test {
     einstellungen.reset();
     spiel.reset();
     titel.reset();
-    SetzeBildschirmGroesse(std::nullopt);
-    Einst = Spieleinstellungen{};
   }
 
   // As at start-up: title window, game window, settings window, in this order.
   void Erzeugen() {
-    titel = std::make_unique<TTitelBild>();
-    spiel = std::make_unique<TBingoForm>();
-    einstellungen = std::make_unique<TEinstell>();
+    titel = std::make_unique<TTitelBild>(kontext);
+    spiel = std::make_unique<TBingoForm>(kontext);
+    einstellungen = std::make_unique<TEinstell>(kontext);
     titel->SetzeFenster(spiel.get(), einstellungen.get());
     spiel->SetzeTitelfenster(titel.get());
     titel->DialogModal = [this](QDialog& dialog) {
@@ -96,7 +94,6 @@ class TitelTest : public ::testing::Test {
 
   Arbeitsordner ordner;
   Umgebung login{"LOGINNAME", nullptr};
-  DialogDouble dialoge;
   std::unique_ptr<TTitelBild> titel;
   std::unique_ptr<TBingoForm> spiel;
   std::unique_ptr<TEinstell> einstellungen;
