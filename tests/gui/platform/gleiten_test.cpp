@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/geometrie/gleitweg.h"
 #include "tests/support/doubles.h"
 
 namespace {
@@ -38,62 +39,21 @@ void GleitenBisZumEnde(Aufnahme& a, std::int32_t tempo, std::int32_t x, std::int
   EXPECT_TRUE(fertig) << "the glide did not end within 10 s";
 }
 
-struct Fall {
-  const char* name;
-  std::int32_t tempo;
-  Punkt start, ziel;
-  std::vector<Punkt> wege;  ///< every pointer position, the start first
-  int durchgaenge;          ///< passes of the glide loop
-};
-
-// Steps of Cursortempo along the longer remaining distance, one pixel along the
-// shorter one after each run of steps, the ratio taken afresh every pass; the
-// glide stops once both distances are at most Cursortempo + 5.
-TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
-  const Fall faelle[] = {
-      {"diagonal, mostly along x",
-       2,
-       {0, 0},
-       {20, 8},
-       {{0, 0}, {2, 0}, {4, 0}, {6, 1}, {8, 1}, {10, 2}, {12, 2}, {14, 3}},
-       4},
-      {"up and left, mostly along y",
-       3,
-       {100, 100},
-       {90, 60},
-       {{100, 100},
-        {100, 97},
-        {100, 94},
-        {100, 91},
-        {100, 88},
-        {99, 85},
-        {99, 82},
-        {99, 79},
-        {98, 76},
-        {98, 73},
-        {97, 70},
-        {96, 67}},
-       5},
-      // dx counts as 1: all 20 steps go along y in one pass, swinging around 20.
-      {"pure vertical, swinging",
-       3,
-       {50, 0},
-       {50, 20},
-       {{50, 0},  {50, 3},  {50, 6},  {50, 9},  {50, 12}, {50, 15}, {50, 18},
-        {50, 21}, {50, 18}, {50, 21}, {50, 18}, {50, 21}, {50, 18}, {50, 21},
-        {50, 18}, {50, 21}, {50, 18}, {50, 21}, {50, 18}, {50, 21}, {50, 18}},
-       1},
-      // A step lands on the target line: the pointer rests there.
-      {"pure vertical, landing",
-       4,
-       {50, 0},
-       {50, 20},
-       {{50, 0},  {50, 4},  {50, 8},  {50, 12}, {50, 16}, {50, 20}, {50, 20},
-        {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20},
-        {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20}, {50, 20}},
-       1},
-      // Within C + 5 on both axes: only placed at the start.
-      {"already within reach", 1, {100, 100}, {106, 94}, {{100, 100}}, 0},
+// The glide sets the pointer to its start and then to each point of the path
+// (Gleitweg, whose points the core's tests fix), one per tick of the clock,
+// shows the pointer at the end of each pass, and holds the hand shape from
+// its start to its end.
+TEST_F(Gleiten, MovesThePointerAlongThePathOneTickAStep) {
+  struct Fall {
+    const char* name;
+    std::int32_t tempo;
+    Punkt start, ziel;
+  } const faelle[] = {
+      {"diagonal, mostly along x", 2, {0, 0}, {20, 8}},
+      {"up and left, mostly along y", 3, {100, 100}, {90, 60}},
+      {"pure vertical, swinging round the target", 3, {50, 0}, {50, 20}},
+      {"a long way on a large screen", 1, {2500, 1400}, {40, 30}},
+      {"already within reach", 1, {100, 100}, {106, 94}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -101,16 +61,19 @@ TEST_F(Gleiten, MovesThePointerAlongTheBentPath) {
     auto& [takt, zeiger, handBeimWarten] = a;
     GleitenBisZumEnde(a, f.tempo, f.start.x, f.start.y, f.ziel.x, f.ziel.y);
 
-    ASSERT_EQ(zeiger.wege.size(), f.wege.size());
-    for (std::size_t i = 0; i < f.wege.size(); ++i) {
-      EXPECT_EQ(zeiger.wege[i], f.wege[i])
-          << "position " << i << " is (" << zeiger.wege[i].x << ", " << zeiger.wege[i].y << ")";
+    const std::vector<Gleitschritt> weg = Gleitweg(f.start, f.ziel, f.tempo);
+    std::vector<Punkt> erwartet{f.start};
+    int durchgaenge = 0;
+    for (const Gleitschritt& s : weg) {
+      erwartet.push_back(s.punkt);
+      durchgaenge += s.durchgangEnde;
     }
+    EXPECT_EQ(zeiger.wege, erwartet);
     // One tick per step.
-    const int schritte = static_cast<int>(f.wege.size()) - 1;
+    const int schritte = static_cast<int>(weg.size());
     EXPECT_EQ(takt.bedient, schritte);
     EXPECT_EQ(takt.jetzt, 16u * static_cast<std::uint32_t>(schritte));
-    EXPECT_EQ(zeiger.gezeigt, f.durchgaenge);
+    EXPECT_EQ(zeiger.gezeigt, durchgaenge);
     // The hand pointer for the whole glide, the old shape after it.
     EXPECT_EQ(handBeimWarten, std::vector<int>(static_cast<std::size_t>(schritte), 1));
     EXPECT_EQ(zeiger.handJemals, 1);
