@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 
+#include "tests/support/ausgang.h"
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return Ausgang(RUN_ALL_TESTS());
 }
