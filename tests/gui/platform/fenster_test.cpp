@@ -81,24 +81,31 @@ TEST_F(Fensterplatz, AWindowThatDoesNotFitIsMovedWhollyOntoTheScreen) {
   hilfe.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hilfe));
   const QSize rahmen = hilfe.frameGeometry().size();
-  QTRY_COMPARE(hilfe.frameGeometry().topLeft(),
-               QPoint(640 - rahmen.width(), 480 - rahmen.height()));
+  const QPoint soll(640 - rahmen.width(), 480 - rahmen.height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hilfe.frameGeometry().topLeft() == soll; }))
+      << "at (" << hilfe.frameGeometry().x() << ", " << hilfe.frameGeometry().y() << ")";
 }
 
+// Wherever the window appeared first (a window manager places new windows
+// where it likes), once shown it is moved to its designed place.
 TEST_F(Fensterplatz, AWindowThatFitsLiesAtItsDesignedPlace) {
   QDialog einstellungen;
   FensterEinrichten(einstellungen, Fensterart::Dialog);
   einstellungen.setFixedSize(300, 200);
   SetzePlatz(einstellungen, QPoint(50, 60));
+  einstellungen.move(0, 0);
   einstellungen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&einstellungen));
-  QTest::qWait(50);
-  EXPECT_EQ(einstellungen.frameGeometry().topLeft(), QPoint(50, 60));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return einstellungen.frameGeometry().topLeft() == QPoint(50, 60); }))
+      << "at (" << einstellungen.frameGeometry().x() << ", " << einstellungen.frameGeometry().y()
+      << ")";
 }
 
 // A dialog without a minimise box that gets minimised comes back at once; a
 // main window stays minimised, and a dialog that went with the window it
-// belongs to comes back when that window does.
+// belongs to comes back when that window does. A dialog of its own, minimised
+// after them, comes back: by then the other dialog has had its turn.
 TEST_F(Fensterplatz, AMinimisedWindowWithoutAMinimiseBoxComesBack) {
   QWidget haupt;
   FensterEinrichten(haupt, Fensterart::Spielfenster);
@@ -107,20 +114,29 @@ TEST_F(Fensterplatz, AMinimisedWindowWithoutAMinimiseBoxComesBack) {
   FensterEinrichten(hilfe, Fensterart::OhneKnoepfe);
   SetzeBesitzer(hilfe, &haupt);
   hilfe.setFixedSize(200, 100);
+  QDialog eigener;
+  FensterEinrichten(eigener, Fensterart::OhneKnoepfe);
+  eigener.setFixedSize(100, 50);
   haupt.show();
   hilfe.show();
+  eigener.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&hilfe));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&eigener));
 
   hilfe.setWindowState(Qt::WindowMinimized);
-  QTRY_VERIFY(!hilfe.isMinimized());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hilfe.isMinimized(); }))
+      << "a dialog without a minimise box stays minimised";
 
   haupt.setWindowState(Qt::WindowMinimized);
   hilfe.setWindowState(Qt::WindowMinimized);
-  QTest::qWait(50);
+  eigener.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !eigener.isMinimized(); }))
+      << "a dialog that belongs to no window stays minimised";
   EXPECT_TRUE(haupt.isMinimized()) << "the game window may be minimised";
   EXPECT_TRUE(hilfe.isMinimized()) << "it stays with the window it belongs to";
   haupt.setWindowState(Qt::WindowNoState);
-  QTRY_VERIFY(!hilfe.isMinimized());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hilfe.isMinimized(); }))
+      << "it does not come back with its owner";
 }
 
 }  // namespace

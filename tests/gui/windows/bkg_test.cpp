@@ -15,6 +15,15 @@
 
 namespace {
 
+// Serves the event loop until an event posted now has been handled: by then
+// everything posted before it has been handled too. False when it never came.
+bool ZuvorGepostetesBedient() {
+  QObject ziel;
+  bool bedient = false;
+  QMetaObject::invokeMethod(&ziel, [&] { bedient = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([&] { return bedient; });
+}
+
 class Hintergrund : public ::testing::Test {
  protected:
   Hintergrund() { SetzeBildschirmGroesse(QSize(800, 600)); }
@@ -47,12 +56,13 @@ TEST_F(Hintergrund, ShowsTheTitleWindowOnceThenCloses) {
       QApplication::sendEvent(&hintergrund, &aktiviert);
       hintergrund.hide();
       hintergrund.show();
-      QTest::qWait(5);
+      EXPECT_TRUE(ZuvorGepostetesBedient());
     }
   };
   hintergrund.show();
-  QTRY_VERIFY(!hintergrund.isVisible());
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !hintergrund.isVisible(); }))
+      << "the backdrop is still open";
+  EXPECT_TRUE(ZuvorGepostetesBedient());
   EXPECT_EQ(modal, 1);
   EXPECT_TRUE(sichtbarDabei);
 }
