@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <random>
 
 #include "tests/e2e/telvarin.h"
@@ -64,6 +64,36 @@ class Eingabe : public Telvarin {
     return lauf->exitStatus() == QProcess::NormalExit ? lauf->exitCode() : -1;
   }
 
+  /// Shows that the program has handled whatever was due by now. Qt clicks
+  /// a button kKlickNachTasteMs after its accelerator's key: once that time
+  /// has passed since a key, a later input that the program answers (a click
+  /// on the title window's "&Grundlagen" opens its menu, a second one closes
+  /// it) is handled in the same turn of its event loop as that click, or after
+  /// it. The mouse, not the keyboard: after Escape the menu bar would keep
+  /// the keys.
+  ::testing::AssertionResult SpaetereEingabeBeantwortet(const XFenster& titel) const {
+    QThread::msleep(kKlickNachTasteMs);
+    const QPoint grundlagen(30, 10);
+    X().Klick(titel, grundlagen);
+    if (!WarteBis([&] { return X().Menue(*lauf).has_value(); })) {
+      return ::testing::AssertionFailure() << "the title window's menu did not open on a click";
+    }
+    X().Klick(titel, grundlagen);
+    if (!WarteBis([&] { return !X().Menue(*lauf).has_value(); })) {
+      return ::testing::AssertionFailure() << "the title window's menu did not close on a click";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static constexpr unsigned long kKlickNachTasteMs = 100;
+
+  /// The lines of the turn log so far.
+  QStringList Protokollzeilen() const {
+    QFile datei(protokoll);
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+
   ::testing::AssertionResult ZugfolgeGut() const {
     const Zugfolge z = ZugfolgeAusDatei(protokoll);
     if (z.fehler.isEmpty()) return ::testing::AssertionSuccess();
@@ -75,8 +105,9 @@ class Eingabe : public Telvarin {
 
 // Alt+P and at once Alt+F4 in the game window: the window closes first; the
 // pass, clicked by its accelerator about 100 ms later, comes to a game that is
-// not shown and is dropped: no solution over the title window, no glide. A new
-// game then runs as any game does.
+// not shown and is dropped: no solution over the title window, nothing more in
+// the turn log (the computer's turn would begin there, before its glide). A
+// new game then runs as any game does.
 TEST_F(Eingabe, APassThatArrivesAfterTheGameClosedIsDropped) {
   X().Umgebung().insert("TELVARIN_SEED", "12");
   Starten({"test"});
@@ -84,14 +115,12 @@ TEST_F(Eingabe, APassThatArrivesAfterTheGameClosedIsDropped) {
   ASSERT_FALSE(spiel.id.isEmpty());
   ASSERT_TRUE(WarteBisMenschAmZug(spiel, Spielfeld::ZelleFuer(1024)));
   X().Aktivieren(spiel);
+  const QStringList vorher = Protokollzeilen();
   Xdotool({"key", "--delay", "12", "alt+p", "alt+F4"});
   ASSERT_TRUE(X().WarteBisWeg("Erweitern"));
-  QThread::msleep(800);
+  ASSERT_TRUE(SpaetereEingabeBeantwortet(X().WarteAufFenster(kTitel)));
   EXPECT_EQ(Meldungen(X(), *lauf), 0) << "a message about the closed game";
-  const XFenster titel = X().WarteAufFenster(kTitel);
-  const QPoint zeiger = X().Zeiger();
-  QThread::msleep(300);
-  EXPECT_EQ(X().Zeiger(), zeiger) << "the pointer glides for the closed game";
+  EXPECT_EQ(Protokollzeilen(), vorher) << "the closed game went on";
 
   // The next game shows its task, the computer moves, Alt+E ends it.
   const XFenster neu = Waehlen("alt+g e", "Erweitern");
@@ -123,9 +152,10 @@ TEST_F(Eingabe, NochmalAfterTheGameClosedIsDroppedAndTheProgramEnds) {
   X().Aktivieren(X().WarteAufFenster("Erweitern"));
   Xdotool({"key", "--delay", "12", "alt+n", "alt+F4"});
   ASSERT_TRUE(X().WarteBisWeg("Erweitern"));
-  QThread::msleep(500);
+  const XFenster titel = X().WarteAufFenster(kTitel);
+  ASSERT_TRUE(SpaetereEingabeBeantwortet(titel));
   EXPECT_EQ(ZugfolgeAusDatei(protokoll).spiele, 1) << "no new game for the closed window";
-  X().SchliessenAnfragen(X().WarteAufFenster(kTitel));
+  X().SchliessenAnfragen(titel);
   const std::optional<int> status = WarteAufEnde();
   ASSERT_TRUE(status) << "the program still runs without a window";
   EXPECT_EQ(*status, 0);
@@ -135,7 +165,7 @@ TEST_F(Eingabe, NochmalAfterTheGameClosedIsDroppedAndTheProgramEnds) {
 // Alt+P, then at once a wrong press on the left board: "Schade!" comes up;
 // the pass, clicked about 100 ms later, arrives during that message and is
 // dropped. One message at a time, and one computer move between two of
-// Anna's turns.
+// Anna's turns: once the computer has moved, the pass had long had its time.
 TEST_F(Eingabe, APassDuringAMessageIsDroppedAndTurnsStayInOrder) {
   X().Umgebung().insert("TELVARIN_SEED", "3");
   Starten({"test"});
@@ -143,21 +173,24 @@ TEST_F(Eingabe, APassDuringAMessageIsDroppedAndTurnsStayInOrder) {
   ASSERT_FALSE(spiel.id.isEmpty());
   const int zelle = Spielfeld::ZelleFuer(1024);
   ASSERT_TRUE(WarteBisMenschAmZug(spiel, zelle));
+  const int zuege = ZugfolgeAusDatei(protokoll).zuege;
   X().Aktivieren(spiel);
   const QPoint ziel = spiel.rechteck.topLeft() + Spielfeld::Mitte(Brett::Links, {1, 1}, zelle);
   Xdotool({"key", "alt+p", "mousemove", QString::number(ziel.x()), QString::number(ziel.y()),
            "click", "1"});
-  // Whatever came of it, at most one message is ever up; confirm them all.
-  QElapsedTimer uhr;
-  uhr.start();
-  while (uhr.elapsed() < 4000) {
-    EXPECT_LE(Meldungen(X(), *lauf), 1);
+  // Whatever came of it, at most one message is ever up; each is confirmed
+  // until Anna's press and the computer's move are in the log and she is on
+  // turn again.
+  int meldungenZugleich = 0;
+  EXPECT_TRUE(WarteBis([&] {
+    const int n = Meldungen(X(), *lauf);
+    meldungenZugleich = std::max(meldungenZugleich, n);
     for (const QString& titel : kMeldungstitel) {
       if (const auto m = X().Fenster(titel)) X().Taste(*m, "Return");
     }
-    QThread::msleep(100);
-  }
-  EXPECT_TRUE(WarteBisMenschAmZug(X().WarteAufFenster("Erweitern"), zelle));
+    return n == 0 && ZugfolgeAusDatei(protokoll).zuege >= zuege + 2 && MenschAmZug(spiel, zelle);
+  })) << "Anna never came on turn again after the computer's move";
+  EXPECT_LE(meldungenZugleich, 1) << "game messages up at the same time";
   EXPECT_TRUE(ZugfolgeGut());
 }
 
