@@ -109,24 +109,27 @@ class Bildschirme : public Telvarin, public ::testing::WithParamInterface<Bildsc
     bool frisch = false;
     int zeile = -1;
   };
-  Aufgabe AufgabeAmZug() const {
-    Aufgabe a;
-    WarteBis([&] {
-      QFile datei(QDir(X().Ordner()).filePath("zuege.txt"));
-      if (!datei.open(QIODevice::ReadOnly)) return false;
-      const QStringList zeilen = QString::fromUtf8(datei.readAll()).split('\n');
-      for (int i = zeilen.size() - 1; i >= 0; --i) {
-        const QRegularExpressionMatch m =
-            QRegularExpression("^aufgabe brett=1 feld=(\\d),(\\d) frisch=(\\d) computer=0")
-                .match(zeilen[i]);
-        if (zeilen[i].startsWith("aufgabe ") && !m.hasMatch()) return false;  // the computer's
-        if (!m.hasMatch()) continue;
-        a = {{m.captured(1).toInt(), m.captured(2).toInt()}, m.captured(3) == "1", i};
-        return true;
+  // None while the computer's task is the last one.
+  std::optional<Aufgabe> AufgabeImProtokoll() const {
+    QFile datei(QDir(X().Ordner()).filePath("zuege.txt"));
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split('\n');
+    for (int i = zeilen.size() - 1; i >= 0; --i) {
+      const QRegularExpressionMatch m =
+          QRegularExpression("^aufgabe brett=1 feld=(\\d),(\\d) frisch=(\\d) computer=0")
+              .match(zeilen[i]);
+      if (zeilen[i].startsWith("aufgabe ") && !m.hasMatch()) return std::nullopt;
+      if (m.hasMatch()) {
+        return Aufgabe{{m.captured(1).toInt(), m.captured(2).toInt()}, m.captured(3) == "1", i};
       }
-      return false;
-    });
-    return a;
+    }
+    return std::nullopt;
+  }
+  Aufgabe AufgabeAmZug() const {
+    std::optional<Aufgabe> a;
+    EXPECT_TRUE(WarteBis([&] { return (a = AufgabeImProtokoll()).has_value(); }))
+        << "no task of the pupil's in the turn log";
+    return a.value_or(Aufgabe{});
   }
 
   void Foto(const QString& wann) const {
@@ -207,9 +210,17 @@ TEST_P(Bildschirme, TheMainPathFromTitleToEnde) {
         } else {
           X().Klick(spiel, Spielfeld::Mitte(Brett::Links, aufgabe.feld, zelle));
         }
-        EXPECT_FALSE(WarteBis([&] { return X().Fenster("Fehler").has_value(); }, 300))
-            << "a right answer was told wrong";
-        WarteBis([&] { return vorbei() || AufgabeAmZug().zeile != aufgabe.zeile; }, 5000);
+        // A message for the answer would come before the turn moves on.
+        std::optional<XFenster> fehler;
+        EXPECT_TRUE(WarteBis([&] {
+          const std::optional<Aufgabe> naechste = AufgabeImProtokoll();
+          return (fehler = X().Fenster("Fehler")) || vorbei() ||
+                 (naechste && naechste->zeile != aufgabe.zeile);
+        })) << "after the answer neither the pupil's next task nor the end";
+        if (fehler) {
+          ADD_FAILURE() << "a right answer was told wrong";
+          X().Taste(*fehler, "Return");
+        }
         return false;
       },
       90000));

@@ -117,15 +117,13 @@ TEST_F(Spiel, PassingUntilTheComputerWinsThenNochmalAndEnde) {
         if ((schade = X().Fenster("Schade!"))) return true;
         if (const auto f = X().Fenster("Fehler")) {
           X().Taste(*f, "Return");
-          X().WarteBisWeg("Fehler");
+          EXPECT_TRUE(X().WarteBisWeg("Fehler")) << "the solution stays after OK";
         } else if (MenschAmZug(spiel)) {
           X().Taste(spiel, "alt+p");
           // Until the solution, the computer's turn or the end shows.
-          WarteBis(
-              [&] {
-                return X().Fenster("Fehler") || X().Fenster("Schade!") || !MenschAmZug(spiel);
-              },
-              3000);
+          EXPECT_TRUE(WarteBis([&] {
+            return X().Fenster("Fehler") || X().Fenster("Schade!") || !MenschAmZug(spiel);
+          })) << "Alt+P brought neither the solution nor the computer's turn";
         }
         return false;
       },

@@ -65,7 +65,7 @@ TEST_F(Tastatur, AWholeGameAgainstTheComputerByKeysAlone) {
         if ((ende = X().Fenster("Gratulation!")) || (ende = X().Fenster("Schade!"))) return true;
         if (const auto f = X().Fenster("Fehler")) {  // the solution after a wrong pass
           X().Taste(*f, "Return");
-          X().WarteBisWeg("Fehler");
+          EXPECT_TRUE(X().WarteBisWeg("Fehler")) << "the solution stays after OK";
           return false;
         }
         const QStringList zuege = Zeilen("aufgabe");
@@ -87,7 +87,7 @@ TEST_F(Tastatur, AWholeGameAgainstTheComputerByKeysAlone) {
           const XFenster meldung = X().WarteAufFenster("Morla-Vi");
           EXPECT_FALSE(meldung.id.isEmpty());
           X().Taste(meldung, "Return");
-          X().WarteBisWeg("Morla-Vi");
+          EXPECT_TRUE(X().WarteBisWeg("Morla-Vi")) << "the message stays after OK";
           return false;
         }
         if (!gepasst || m.captured(3) == "1") {
