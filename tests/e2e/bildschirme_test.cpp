@@ -276,11 +276,19 @@ class KleinerBildschirm : public Telvarin {
     return da;
   }
 
+  /// The passes in the turn log so far.
+  QStringList Paesse() const {
+    QFile datei(QDir(X().Ordner()).filePath("zuege.txt"));
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(datei.readAll()).split('\n').filter(QRegularExpression("^pass "));
+  }
+
   int bild_ = 0;  ///< screenshots taken
 };
 
 TEST_F(KleinerBildschirm, EveryWindowStartsOnTheScreenAndItsButtonsAnswerTheirKeys) {
   X().Umgebung().insert("TELVARIN_SEED", "1194");
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", QDir(X().Ordner()).filePath("zuege.txt"));
   Starten({"test"});
   const XFenster titel = AufDemSchirm(kTitel);
   X().Klick(titel, QPoint(260, 10));
@@ -300,9 +308,12 @@ TEST_F(KleinerBildschirm, EveryWindowStartsOnTheScreenAndItsButtonsAnswerTheirKe
   X().TastenAnDenFokus("Return");
   ASSERT_TRUE(X().WarteBisWeg("Morla-Vi"));
   AufDemSchirm(kBruchInGemischt);
-  // The pass: its solution message, unless the task was a fresh one (passing is right).
+  // The pass: its solution message, unless the task was a fresh one (passing
+  // is right); the turn log tells which.
+  const qsizetype paesse = Paesse().size();
   X().TastenAnDenFokus("alt+p");
-  if (WarteBis([&] { return X().Fenster("Fehler").has_value(); }, 3000)) {
+  ASSERT_TRUE(WarteBis([&] { return Paesse().size() > paesse; })) << "the pass is not in the log";
+  if (Paesse().back().contains(" falsch ")) {
     AufDemSchirm("Fehler");
     X().TastenAnDenFokus("Return");
     ASSERT_TRUE(X().WarteBisWeg("Fehler"));

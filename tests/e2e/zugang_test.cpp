@@ -145,12 +145,16 @@ TEST_F(Zugang, CellsTaskClockAndFocusOfAGame) {
   X().Taste(spiel, "Up");
   ASSERT_TRUE(WarteBis([&] { return FokusZelle(Baum(kBruchInGemischt)) == 6; }));
   X().Taste(spiel, "p");  // a pass: the computer's turn, then the pupil's again
-  if (const std::optional<XFenster> loesung = [&] {
-        return WarteBis([&] { return X().Fenster("Fehler").has_value(); }, 3000)
-                   ? X().Fenster("Fehler")
-                   : std::nullopt;
-      }()) {
-    X().Taste(*loesung, "Return");
+  // The turn log tells whether it was wrong: then the solution shows until OK.
+  QRegularExpressionMatch pass;
+  ASSERT_TRUE(WarteBis([&] {
+    pass = QRegularExpression("pass brett=1 (falsch|richtig)").match(Protokoll());
+    return pass.hasMatch();
+  })) << "the pass is not in the turn log";
+  if (pass.captured(1) == "falsch") {
+    const XFenster loesung = X().WarteAufFenster("Fehler");
+    ASSERT_FALSE(loesung.id.isEmpty());
+    X().Taste(loesung, "Return");
   }
   ASSERT_TRUE(lauscher.waitForFinished(kXWarteMs));
   const QString text = gehoert();
