@@ -95,16 +95,27 @@ TEST_F(Dauer, NochmalShowsTheNewBoardsFromTheFirstMoveOn) {
     return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
   };
   const int spiele = static_cast<int>(zeilen().count("spiel art="));
+  // The computer's moves begun in the new game so far.
+  const auto zuege = [&] {
+    const QString text = zeilen();
+    return text.count("spiel art=") > spiele
+               ? static_cast<int>(text.section("spiel art=", -1).count("computer-beginnt"))
+               : 0;
+  };
   X().Taste(spiel, "alt+n");
   // The first glide of the new game has begun.
-  ASSERT_TRUE(WarteBis([&] {
-    const QString text = zeilen();
-    return text.count("spiel art=") > spiele &&
-           text.section("spiel art=", -1).contains("computer-beginnt");
+  ASSERT_TRUE(WarteBis([&] { return zuege() >= 1; }));
+  // Pictures until that move ends: the program may take a moment to put its
+  // new boards on the screen, but not the whole move.
+  QImage foto;
+  int scheiben = 0;
+  EXPECT_TRUE(WarteBis([&] {
+    foto = X().Foto(spiel);
+    const bool ersterZug = zuege() == 1;
+    scheiben = static_cast<int>(Scheiben(foto, Brett::Links, kGelb).size() +
+                                Scheiben(foto, Brett::Rechts, kGruen).size());
+    return scheiben <= 1 || !ersterZug;
   }));
-  const QImage foto = X().Foto(spiel);
-  const int scheiben = static_cast<int>(Scheiben(foto, Brett::Links, kGelb).size() +
-                                        Scheiben(foto, Brett::Rechts, kGruen).size());
   EXPECT_LE(scheiben, 1) << "discs of the game before on the new boards";
   // Kept in the build folder for a look.
   foto.save(QStringLiteral(TELVARIN_ARTEFAKTE "/dauer_nochmal.png"));
