@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/anwendung.h"
 #include "gui/platform/bildschirm.h"
@@ -62,9 +63,13 @@ std::unique_ptr<TBingoForm> Spielfenster(std::int32_t art) {
 
 enum class Bis { Bilder, Bildschirm };
 
-// The exercise kinds of the title window's menu.
-const std::vector<std::int64_t> kArten{101, 102, 103, 104, 110, 111, 120, 121, 122, 123, 131,
-                                       132, 201, 202, 203, 204, 301, 302, 303, 401, 402, 403};
+// The exercise kinds of the title window's menu: every kind of the catalogue.
+std::vector<std::int64_t> ArtenDesKatalogs() {
+  std::vector<std::int64_t> codes;
+  for (const Aufgabenart& art : Aufgabenarten()) codes.push_back(art.Code);
+  return codes;
+}
+const std::vector<std::int64_t> kArten = ArtenDesKatalogs();
 
 // Arguments: exercise kind; 0: FormPaint alone (into the retained images),
 // 1: FormPaint and the window's repaint on the screen that follows it.

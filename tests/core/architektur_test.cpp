@@ -183,13 +183,6 @@ TEST(Architektur, TheCheckForScreenNamesSeesThemInCodeOnly) {
 // canvases and Qt's types live in the GUI. The screen geometry of the glide
 // (core/geometrie) is Qt-free but of the screen, and stays out of this rule.
 TEST(Architektur, TheGamesCoreKnowsNoPixelsAndNoColours) {
-  // Pixel sizes of the fraction records, still being taken out of them: each
-  // must still be there, so the list shrinks with them.
-  const std::map<std::string, std::set<std::string>> nochDa = {
-      {"core/fractions/bruch.h", {"Breite", "Hoehe"}},
-      {"core/fractions/bruchbild.h", {"PaintBox"}},
-      {"core/exercises/aufgabe.h", {"Breite"}},
-  };
   int dateien = 0;
   for (const auto& eintrag : fs::recursive_directory_iterator(Quellen() / "core")) {
     const std::string endung = eintrag.path().extension().string();
@@ -199,15 +192,8 @@ TEST(Architektur, TheGamesCoreKnowsNoPixelsAndNoColours) {
     std::ifstream datei(eintrag.path());
     const std::string text((std::istreambuf_iterator<char>(datei)),
                            std::istreambuf_iterator<char>());
-    const std::set<std::string> gefunden = BildschirmNamen(OhneKommentare(text));
-    const auto ausnahme = nochDa.find(name);
-    const std::set<std::string> erlaubt =
-        ausnahme == nochDa.end() ? std::set<std::string>{} : ausnahme->second;
-    for (const std::string& n : gefunden) {
-      EXPECT_TRUE(erlaubt.contains(n)) << name << " uses " << n;
-    }
-    for (const std::string& n : erlaubt) {
-      EXPECT_TRUE(gefunden.contains(n)) << name << " no longer uses " << n << ": strike it off";
+    for (const std::string& n : BildschirmNamen(OhneKommentare(text))) {
+      ADD_FAILURE() << name << " uses " << n;
     }
     ++dateien;
   }

@@ -11,13 +11,9 @@
 
 /// A task of kind art, from seed, with the reduce option as given.
 inline Hilfefall GezogeneAufgabe(std::int32_t art, std::uint32_t seed, bool kuerzen) {
-  class OhneMass final : public BruchMesser {
-   public:
-    void Messen(TBruch&) override {}
-  } messer;
   Zufall zufall(seed);
   bool bildErzeugt = false;
-  const ErzeugerUmgebung umgebung{zufall, messer, kuerzen, bildErzeugt};
+  const ErzeugerUmgebung umgebung{zufall, kuerzen, bildErzeugt};
   Hilfefall fall;
   fall.Art = art;
   fall.ErgebnisKuerzen = kuerzen;

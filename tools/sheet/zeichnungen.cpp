@@ -42,8 +42,7 @@ void brueche(Blatt& blatt) {
   };
   for (Fall f : faelle) {
     kachel(blatt, 130, 100, f.name, [&f](PaintBox& box) {
-      BruchMessen(f.F, box);
-      BruchZeichnen(f.F, (box.Width() - f.F.Breite) / 2, 50, box, clBtnFace);
+      BruchZeichnen(f.F, (box.Width() - BruchMessen(f.F, box).Breite) / 2, 50, box, clBtnFace);
     });
   }
 }
@@ -149,7 +148,6 @@ void zellen(Blatt& blatt) {
              B.Frei = faelle[i].frei;
              B.Farbe = faelle[i].farbe;
              B.Ergebnis = faelle[i].antwort;
-             BruchMessen(B.Ergebnis, box);
              ZeichneButton(B, box);
            }
          });

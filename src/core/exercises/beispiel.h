@@ -35,7 +35,8 @@ struct TBeispielzeile {
 /// (an empty task record, a code outside the catalogue).
 using TBeispiel = std::vector<TBeispielzeile>;
 
-/// The worked example of the task on show.
+/// The worked example of the task on show, as its kind builds it; none for a
+/// code outside the catalogue.
 TBeispiel BeispielErzeugen(const Hilfefall& fall);
 
 /// The product of two fractions written out: numerator times numerator over

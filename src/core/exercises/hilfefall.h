@@ -9,9 +9,9 @@
 #include "core/fractions/bruchbild.h"
 
 struct Hilfefall {
-  std::int32_t Art = 0;          ///< exercise kind code (101 .. 403)
-  TBrAufgabe Aufgabe;            ///< the task line (not written for 120 and 123)
+  std::int32_t Art = 0;          ///< exercise kind code (catalogue, katalog.h)
+  TBrAufgabe Aufgabe;            ///< the task line (not written for the picture kinds)
   TBruch Ergebnis;               ///< its answer, in the form the game expects
-  TBruchBild Bild;               ///< the picture of 120 and 123
+  TBruchBild Bild;               ///< the picture of a picture kind
   bool ErgebnisKuerzen = false;  ///< the game reduces the answers of +, - and * tasks
 };

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The catalogue of exercise kinds: one row per kind, with everything the
-// program knows about a kind besides how its tasks are made (generator) and
-// explained (help window). The title window builds its menus from it; the
-// game window and the help window ask it instead of repeating codes. Adding a
-// kind is a new row here plus its generator and help entries.
+// The catalogue of exercise kinds: the kind objects (aufgabenart.h) in menu
+// order, and the menus that hold them. The title window builds its menus from
+// it; everything else that depends on the kind asks the kind's object through
+// it. Adding a kind is its object (a file in arten/) and its line here.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-/// The exercise menus of the title window, in menu-bar order.
-enum class Menue { Grundlagen, Plus, Minus, Mal, Geteilt };
+#include "core/exercises/aufgabenart.h"
 
 struct Menuetitel {
   Menue menue;
@@ -18,34 +17,51 @@ struct Menuetitel {
   std::string_view Name;  ///< object name of the menu
 };
 
-/// How the task of a kind is shown: a task line, or a picture of the fraction.
-enum class Darstellung { Aufgabenzeile, TorteOderTafel, Pizza };
+/// The kinds in catalogue order, each seen as a `const Aufgabenart&`.
+class Artenliste {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Aufgabenart;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Aufgabenart*;
+    using reference = const Aufgabenart&;
 
-/// What the help window has for a kind: none at all (the game shows no help
-/// button), the task and its solution only, or that with an explanation text,
-/// and with a worked example from the task's own numbers.
-enum class Hilfe { KeinFenster, NurLoesung, Erklaerung, ErklaerungMitBeispiel };
+    iterator() = default;
+    explicit iterator(const Aufgabenart* const* p) : p_(p) {}
+    reference operator*() const { return **p_; }
+    pointer operator->() const { return *p_; }
+    iterator& operator++() {
+      ++p_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator alt = *this;
+      ++p_;
+      return alt;
+    }
+    friend bool operator==(const iterator&, const iterator&) = default;
 
-struct Aufgabenart {
-  std::int32_t Code;         ///< the number settings, generator and files use (101 .. 403)
-  Menue menue;               ///< the menu that holds the entry
-  std::string_view Eintrag;  ///< menu text with its accelerator
-  std::string_view Name;     ///< object name of the menu item
-  std::string_view Trenner;  ///< object name of a separator line before the entry, if any
-  std::string_view Caption;  ///< caption of the game window
-  bool Kuerzfrage;           ///< the entry first asks whether results are to be reduced
-  Darstellung darstellung;
-  std::string_view Meldung;  ///< shown in a message box before the game, if any
-  Hilfe hilfe;
+   private:
+    const Aufgabenart* const* p_ = nullptr;
+  };
 
-  bool IstBildart() const { return darstellung != Darstellung::Aufgabenzeile; }
+  explicit Artenliste(std::span<const Aufgabenart* const> arten) : arten_(arten) {}
+  iterator begin() const { return iterator(arten_.data()); }
+  iterator end() const { return iterator(arten_.data() + arten_.size()); }
+  std::size_t size() const { return arten_.size(); }
+  const Aufgabenart& operator[](std::size_t i) const { return *arten_[i]; }
+
+ private:
+  std::span<const Aufgabenart* const> arten_;
 };
 
 /// The menus, in menu-bar order.
 std::span<const Menuetitel> Menues();
 /// Every kind, in menu order.
-std::span<const Aufgabenart> Aufgabenarten();
-/// The row of a code; nullptr for a code outside the catalogue.
+Artenliste Aufgabenarten();
+/// The kind of a code; nullptr for a code outside the catalogue.
 const Aufgabenart* ArtZuCode(std::int32_t code);
-/// Whether the kind of this code shows its tasks as pictures (pies and bars, pizza).
+/// Whether the kind of this code shows its tasks as pictures.
 bool IstBildart(std::int32_t code);

@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <random>
 
+/// Whole numbers from Von to Bis, both included: a range a kind draws from.
+struct Bereich {
+  std::int32_t Von = 0;
+  std::int32_t Bis = 0;
+};
+
 class Zufall {
  public:
   explicit Zufall(std::uint32_t seed = 1) : gen_(seed) {}
@@ -18,6 +24,8 @@ class Zufall {
   std::int32_t R(std::int32_t n);
   /// Uniform real in [0, 1).
   double F();
+  /// Uniform integer in b.Von .. b.Bis: R(Bis - Von + 1) + Von.
+  std::int32_t Aus(Bereich b) { return R(b.Bis - b.Von + 1) + b.Von; }
 
  private:
   std::mt19937 gen_;

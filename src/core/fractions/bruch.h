@@ -9,8 +9,6 @@
 using BruchText = KurzText<10>;
 
 struct TBruch {
-  std::int32_t Breite = 0;   ///< typeset width in pixels (set by BruchMessen only)
-  std::int32_t Hoehe = 0;    ///< typeset height in pixels (set by BruchMessen only)
   std::int32_t Ganze = 0;    ///< whole part
   std::int32_t Zaehler = 0;  ///< numerator
   std::int32_t Nenner = 0;   ///< denominator; 0 marks a whole number in mixed form
@@ -27,7 +25,7 @@ std::int32_t kgV(std::int32_t a, std::int32_t b);
 
 /// Refreshes the three texts from the numbers (plain decimal, first 10 characters).
 void BruchTexte(TBruch& F);
-/// Stores the three numbers and refreshes the texts; Breite and Hoehe stay.
+/// Stores the three numbers and refreshes the texts.
 void BruchSetzen(TBruch& F, std::int32_t ganze, std::int32_t zaehler, std::int32_t nenner);
 /// Reduces numerator and denominator; the whole part is not involved.
 void BruchKuerzen(TBruch& F);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A fraction picture: the fraction it shows, the picture kind and the paint
-// box it was last drawn into.
+// A fraction picture: the fraction it shows and the picture kind.
+#include <array>
 #include <cstdint>
 
 #include "core/fractions/bruch.h"
-
-class PaintBox;
 
 /// Picture kinds: pies, one-row bars and bars of rows and columns in two
 /// modes each, and the pizza. 12 and above draw nothing.
@@ -20,8 +18,10 @@ enum Bildarten : std::uint8_t {
   kPizza = 11,
 };
 
+/// Denominators of the bars of rows and columns.
+inline constexpr std::array<std::int32_t, 9> TafelNenner = {12, 15, 16, 20, 24, 25, 27, 28, 30};
+
 /// Starts with exactly the fields of a TBruch, so BruchSetzen fills it.
 struct TBruchBild : TBruch {
   std::uint8_t Bildart = 0;
-  PaintBox* Box = nullptr;  ///< where it was last drawn; not owned
 };

@@ -11,12 +11,6 @@ namespace {
 constexpr double kNeueAufgabeComputer = 0.18;
 constexpr double kNeueAufgabeMensch = 0.05;
 
-// Answers need no size where nothing is drawn.
-class OhneMass final : public BruchMesser {
- public:
-  void Messen(TBruch&) override {}
-};
-
 }  // namespace
 
 Automatik AutomatikAus(std::string_view erstesArgument) {
@@ -65,9 +59,7 @@ void Spielablauf::NeuesSpiel() {
   loesung_.reset();
   zug_ = Zug{};
 
-  OhneMass ohneMass;
-  const ErzeugerUmgebung umgebung{zufall_, messer_ ? *messer_ : ohneMass, einst_.ErgebnisKuerzen,
-                                  spiel_.BildErzeugt};
+  const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       for (TBrett* brett : {&spiel_.Brett1, &spiel_.Brett2}) {
@@ -160,9 +152,7 @@ void Spielablauf::ZugBeginnen() {
 
   const double p = zug.computer ? kNeueAufgabeComputer : kNeueAufgabeMensch;
   if (zufall_.F() < p && !IstBildart(einst_.Aufgabenart)) {
-    OhneMass ohneMass;
-    const ErzeugerUmgebung umgebung{zufall_, messer_ ? *messer_ : ohneMass, einst_.ErgebnisKuerzen,
-                                    spiel_.BildErzeugt};
+    const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
     AufgabeErzeugen(einst_.Aufgabenart, Antworten(brett), spiel_.AktErgebnis, spiel_.AktAufgabe,
                     spiel_.AktBild, umgebung);
     zug.frisch = true;

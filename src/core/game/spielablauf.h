@@ -71,8 +71,6 @@ class Spielablauf {
   void SetzeSpieler(Spieler& mensch, Spieler& computer);
   /// Where each new game's seed comes from; none: the random numbers go on as they are.
   void SetzeSaat(std::function<std::uint32_t()> saat) { saat_ = std::move(saat); }
-  /// Measures the answers the generator makes (so a cell can centre them).
-  void SetzeMesser(BruchMesser* messer) { messer_ = messer; }
   /// The automatic play of every new game.
   void SetzeAutomatik(Automatik automatik) { automatik_ = automatik; }
   /// The time of day the win message tells; none: it tells none.
@@ -202,7 +200,6 @@ class Spielablauf {
   Spieler* mensch_ = &standardMensch_;
   Spieler* computer_ = &standardComputer_;
   std::function<std::uint32_t()> saat_;
-  BruchMesser* messer_ = nullptr;
   Automatik automatik_ = Automatik::Keine;
   std::function<Uhrzeit()> uhrzeit_;
 

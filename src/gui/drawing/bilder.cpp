@@ -29,7 +29,7 @@ struct Ziel {
 };
 
 // The pictures need at least one part; pies and pizzas also whole degrees per part.
-bool zeichenbar(const TBruchBild& B) { return B.Box != nullptr && B.Nenner >= 1; }
+bool zeichenbar(const TBruchBild& B) { return B.Nenner >= 1; }
 bool kreisZeichenbar(const TBruchBild& B) { return zeichenbar(B) && 360 % B.Nenner == 0; }
 
 double bogenmass(int grad) { return grad * std::numbers::pi / 180.0; }
@@ -103,23 +103,21 @@ QSvgRenderer& pizzaBild() {
 
 }  // namespace
 
-void BildZeichnen(TBruchBild& Bild, PaintBox& box, Zufall& farben) {
-  Bild.Box = &box;
+void BildZeichnen(const TBruchBild& Bild, PaintBox& box, Zufall& farben) {
   switch (Bild.Bildart) {
-    case kTorteVerteilt: TorteZeichnen(Bild, Modus::Verteilt); break;
-    case kTorteAmStueck: TorteZeichnen(Bild, Modus::AmStueck); break;
-    case kStreifenVerteilt: StreifenZeichnen(Bild, Modus::Verteilt, farben); break;
-    case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck, farben); break;
-    case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt, farben); break;
-    case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck, farben); break;
-    case kPizza: PizzaZeichnen(Bild); break;
+    case kTorteVerteilt: TorteZeichnen(Bild, Modus::Verteilt, box); break;
+    case kTorteAmStueck: TorteZeichnen(Bild, Modus::AmStueck, box); break;
+    case kStreifenVerteilt: StreifenZeichnen(Bild, Modus::Verteilt, box, farben); break;
+    case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck, box, farben); break;
+    case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt, box, farben); break;
+    case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck, box, farben); break;
+    case kPizza: PizzaZeichnen(Bild, box); break;
     default: break;  // no picture of that kind
   }
 }
 
-void BildLoeschen(const TBruchBild& Bild) {
-  if (Bild.Box == nullptr) return;
-  Ziel z(*Bild.Box);
+void BildLoeschen(PaintBox& box) {
+  Ziel z(box);
   z.c.Pen.Color = z.C;
   z.c.MoveTo(0, 0);
   z.c.LineTo(z.W, 0);
@@ -161,11 +159,11 @@ void GitterZeichnen(const TGitter& G, std::int32_t x0, std::int32_t y0, PaintBox
   }
 }
 
-void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
+void TorteZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box) {
   if (!kreisZeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
-  BildLoeschen(Bild);
-  Ziel z(*Bild.Box);
+  BildLoeschen(box);
+  Ziel z(box);
   Canvas& c = z.c;
   const int r = z.S / 2 - 2;
   const Kreis k{1, 1, 2 * r + 1, 2 * r + 1, r};
@@ -189,11 +187,11 @@ void TorteZeichnen(const TBruchBild& Bild, Modus modus) {
   c.Arc(k.x1, k.y1, k.x2, k.y2, 0, r, 2 * r, r);
 }
 
-void StreifenZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben) {
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& farben) {
   if (!zeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
-  BildLoeschen(Bild);
-  Ziel z(*Bild.Box);
+  BildLoeschen(box);
+  Ziel z(box);
   Canvas& c = z.c;
   const int w = z.S / N;
   const int h = std::max(w, z.H / 3);
@@ -230,11 +228,11 @@ TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S) {
   return gitter;
 }
 
-void TafelZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben) {
+void TafelZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& farben) {
   if (!zeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
-  BildLoeschen(Bild);
-  Ziel z(*Bild.Box);
+  BildLoeschen(box);
+  Ziel z(box);
   Canvas& c = z.c;
   if (Z > N / 2) modus = Modus::AmStueck;
   const TGitter gitter = TafelRaster(N, modus, z.S);
@@ -275,10 +273,10 @@ void TafelZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben) {
   GitterZeichnen(gitter, 1, 1, z.box);
 }
 
-void PizzaZeichnen(const TBruchBild& Bild) {
+void PizzaZeichnen(const TBruchBild& Bild, PaintBox& box) {
   if (!kreisZeichenbar(Bild)) return;
   const int N = Bild.Nenner, Z = Bild.Zaehler;
-  Ziel z(*Bild.Box);
+  Ziel z(box);
   Canvas& c = z.c;
   // An even radius whose circle, 2r + 1 pixels across, fits into the square;
   // the picture fills the inside of the circle, one pixel within its rim.

@@ -33,26 +33,26 @@ enum class Modus { Verteilt = 1, AmStueck = 2 };
 /// side S: spread out it stands tall, in one piece it lies wide.
 TGitter TafelRaster(std::int32_t nenner, Modus modus, std::int32_t S);
 
-/// Stores box in Bild.Box, then draws by Bild.Bildart (12 and above: nothing).
-/// The bars take their fill colour at random from farben: a colour source of
-/// its own, since repaints come at moments that vary from run to run and must
-/// not shift the tasks of a seeded game.
-void BildZeichnen(TBruchBild& Bild, PaintBox& box, Zufall& farben);
-/// Fills Bild.Box with its background colour; leaves the pen black and the
+/// Draws Bild into box by its Bildart (12 and above: nothing). The bars take
+/// their fill colour at random from farben: a colour source of its own, since
+/// repaints come at moments that vary from run to run and must not shift the
+/// tasks of a seeded game.
+void BildZeichnen(const TBruchBild& Bild, PaintBox& box, Zufall& farben);
+/// Fills the box with its background colour; leaves the pen black and the
 /// brush solid in that colour.
-void BildLoeschen(const TBruchBild& Bild);
+void BildLoeschen(PaintBox& box);
 void GitterSetzen(TGitter& G, std::int32_t spalten, std::int32_t zeilen, std::int32_t zellBreite,
                   std::int32_t zellHoehe);
 /// The raised bevel lines of the grid G (which starts at (0, 0)); x0 and y0 set
 /// where the lines begin along their length.
 void GitterZeichnen(const TGitter& G, std::int32_t x0, std::int32_t y0, PaintBox& box);
 /// Pie in Nenner slices, Zaehler of them red. Nothing when Nenner does not divide 360.
-void TorteZeichnen(const TBruchBild& Bild, Modus modus);
+void TorteZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box);
 /// One row of Nenner pieces, Zaehler of them filled.
-void StreifenZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben);
+void StreifenZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& farben);
 /// Rows and columns of Nenner pieces, Zaehler of them filled: standing tall
 /// when spread out (checkerboard), lying wide in one piece (row by row).
-void TafelZeichnen(const TBruchBild& Bild, Modus modus, Zufall& farben);
+void TafelZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& farben);
 /// A pizza in Nenner slices of which Zaehler are eaten. Nothing when Nenner
 /// does not divide 360. The box is not erased first.
-void PizzaZeichnen(const TBruchBild& Bild);
+void PizzaZeichnen(const TBruchBild& Bild, PaintBox& box);

@@ -50,15 +50,14 @@ BruchMass bruchMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse) {
 
 }  // namespace
 
-void BruchMessen(TBruch& F, PaintBox& box) {
+Bruchmass BruchMessen(const TBruch& F, PaintBox& box) {
   Canvas& c = box.canvas();
   arialWaehlen(c);
   GanzMass g;
   BruchMass b;
   if (F.Ganze != 0) g = ganzMessen(F, c, box.Satz);
   if (F.Zaehler != 0) b = bruchMessen(F, c, box.Satz);
-  F.Breite = g.breite + 2 + b.balken;
-  F.Hoehe = std::max(2 * b.hoehe + 6, g.hoehe);
+  return {g.breite + 2 + b.balken, std::max(2 * b.hoehe + 6, g.hoehe)};
 }
 
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe) {
@@ -91,8 +90,8 @@ void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& bo
   }
 }
 
-void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
-                     Loeschen loeschen, MitErgebnis mitErgebnis) {
+std::int32_t AufgabeZeichnen(const TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box,
+                             TColor farbe, Loeschen loeschen, MitErgebnis mitErgebnis) {
   Canvas& c = box.canvas();
   const std::int32_t x0 = x;
   c.Brush = {farbe, PinselArt::Solid};
@@ -101,7 +100,6 @@ void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& bo
   c.Pen.Color = clBlack;
   c.MoveTo(0, 0);
 
-  BruchMessen(T.Bruch1, box);
   BruchZeichnen(T.Bruch1, x, y, box, farbe);
   // An empty left operand leaves the drawing position at 0: the line starts at x.
   if (c.PenPos.x != 0) x = c.PenPos.x + kLuecke;
@@ -110,7 +108,6 @@ void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& bo
   c.TextOut(x, y - kTextUeberAchse, T.OpText);
   x = c.PenPos.x + kLuecke;
 
-  BruchMessen(T.Bruch2, box);
   BruchZeichnen(T.Bruch2, x, y, box, farbe);
   x = c.PenPos.x + kLuecke;
 
@@ -120,8 +117,21 @@ void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& bo
 
   const TBruch& R = T.RechteSeite;
   if (mitErgebnis == MitErgebnis::Ja && (R.Ganze != 0 || R.Zaehler != 0)) {
-    BruchMessen(T.RechteSeite, box);
     BruchZeichnen(T.RechteSeite, x, y, box, farbe);
   }
-  T.Breite = c.PenPos.x - x0;
+  return c.PenPos.x - x0;
+}
+
+Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box) {
+  switch (form) {
+    case Antwortform::Bruch: return BruchMessen(antwort, box);
+  }
+  return {};
+}
+
+void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
+                     PaintBox& box, TColor farbe) {
+  switch (form) {
+    case Antwortform::Bruch: BruchZeichnen(antwort, x, y, box, farbe); return;
+  }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/exercises/aufgabe.h"
+#include "core/exercises/aufgabenart.h"
 #include "core/fractions/bruch.h"
 #include "gui/platform/farben.h"
 
@@ -17,9 +18,15 @@ enum class Loeschen { Nein, Ja };
 /// Whether AufgabeZeichnen also draws the result part after " = ".
 enum class MitErgebnis { Nein, Ja };
 
-/// Sets F.Breite and F.Hoehe as F would be drawn ("Arial"). Leaves the canvas
-/// with the font height last needed.
-void BruchMessen(TBruch& F, PaintBox& box);
+/// The typeset size of a fraction, in pixels.
+struct Bruchmass {
+  std::int32_t Breite = 0;  ///< whole part's width + 2 + the bar's length
+  std::int32_t Hoehe = 0;   ///< the larger of the whole part and numerator over denominator
+};
+
+/// F's size as it would be drawn ("Arial"). Leaves the canvas with the font
+/// height last needed.
+Bruchmass BruchMessen(const TBruch& F, PaintBox& box);
 /// Draws F in black on the background colour; the drawing position ends at the
 /// end of what was drawn and stays where it was when nothing is drawn.
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe);
@@ -27,7 +34,13 @@ void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& bo
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
                    const Schriftmasse& masse);
 /// Draws the task line: left operand, OpText, right operand, " = " and, when
-/// asked for and not empty, the result part. Sets T.Breite to the drawn width
-/// and the sizes of the fractions drawn.
-void AufgabeZeichnen(TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe,
-                     Loeschen loeschen, MitErgebnis mitErgebnis);
+/// asked for and not empty, the result part. Returns the drawn width, from x
+/// to where the drawing position ends.
+std::int32_t AufgabeZeichnen(const TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box,
+                             TColor farbe, Loeschen loeschen, MitErgebnis mitErgebnis);
+
+/// An answer's size as a cell writes it, in the form its kind gives.
+Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box);
+/// Draws an answer in the form its kind gives, as BruchZeichnen draws a fraction.
+void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
+                     PaintBox& box, TColor farbe);

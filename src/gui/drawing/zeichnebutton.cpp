@@ -24,8 +24,9 @@ void winkel(Canvas& c, TColor farbe, int x, int y, int x1, int y1, int x2, int y
 }
 
 void antwortZeichnen(const Zellansicht& B, PaintBox& box, TColor hintergrund) {
-  BruchZeichnen(B.Ergebnis, B.X + B.Breite / 2 - B.Ergebnis.Breite / 2, B.Y + B.Hoehe / 2, box,
-                hintergrund);
+  const Bruchmass m = AntwortMessen(B.Ergebnis, B.Form, box);
+  AntwortZeichnen(B.Ergebnis, B.Form, B.X + B.Breite / 2 - m.Breite / 2, B.Y + B.Hoehe / 2, box,
+                  hintergrund);
 }
 
 }  // namespace
@@ -45,13 +46,15 @@ bool ImButton(const Zellansicht& B, std::int32_t px, std::int32_t py) {
   return B.X < px && px < B.X + B.Breite && B.Y < py && py < B.Y + B.Hoehe;
 }
 
-Zellansicht ZellansichtVon(const MyButton& zelle, int brett, std::int32_t zellgroesse) {
+Zellansicht ZellansichtVon(const MyButton& zelle, int brett, std::int32_t zellgroesse,
+                           Antwortform form) {
   const std::int32_t Z = zellgroesse;
   const std::int32_t links = brett == 1 ? 0 : 5 * Z + 50;
   Zellansicht B;
   SetzeButton(B, links + (zelle.Ort.k - 1) * Z, (zelle.Ort.l - 1) * Z, Z - 6, Z - 6,
               1 + zelle.Treffer, zelle.Frei, brett == 1 ? kBrettFarbe1 : kBrettFarbe2);
   B.Ergebnis = zelle.Ergebnis;
+  B.Form = form;
   return B;
 }
 

@@ -5,6 +5,7 @@
 // answer, a disc, or the answer on a disc, by its drawing state.
 #include <cstdint>
 
+#include "core/exercises/aufgabenart.h"
 #include "core/fractions/bruch.h"
 #include "core/game/mybuttons.h"
 #include "gui/platform/farben.h"
@@ -19,9 +20,10 @@ struct Zellansicht {
   std::int32_t Hoehe = 0;   ///< height
   /// Below 2: the answer only; 2 and 3: a disc only; 4 and more: a disc with the answer.
   std::int32_t Zustand = 1;
-  bool Frei = true;        ///< drawn raised; sunken once taken
-  TColor Farbe = clBlack;  ///< colour of the disc
-  TBruch Ergebnis;         ///< the answer; its measured width centres it
+  bool Frei = true;                       ///< drawn raised; sunken once taken
+  TColor Farbe = clBlack;                 ///< colour of the disc
+  TBruch Ergebnis;                        ///< the answer, centred by its typeset width
+  Antwortform Form = Antwortform::Bruch;  ///< how the game's kind writes its answers
 };
 
 /// Stores place, size, drawing state, frame and disc colour; the answer stays.
@@ -40,8 +42,10 @@ constexpr TColor kBrettFarbe2 = clLime;
 /// column k, row l of board 1 at ((k-1)·Z, (l-1)·Z), board 2 after a gap of 50
 /// pixels at 5·Z + 50, each Z - 6 wide and high; open cells raised with their
 /// answer, taken ones sunken with a disc in the board's colour (drawing state
-/// 1 and one more for each time the cell was taken).
-Zellansicht ZellansichtVon(const MyButton& zelle, int brett, std::int32_t zellgroesse);
+/// 1 and one more for each time the cell was taken); the answer in the form
+/// of the game's kind.
+Zellansicht ZellansichtVon(const MyButton& zelle, int brett, std::int32_t zellgroesse,
+                           Antwortform form);
 
 /// Draws the cell on the board paint box. The inside is not filled: the box
 /// lies on the button-face background.

@@ -43,13 +43,6 @@ Uhrzeit Jetzt() {
 
 }  // namespace
 
-// Measures answers on the board paint box for the generator, so cells can centre them.
-class TBingoForm::PaintBoxMesser final : public BruchMesser {
- public:
-  void Messen(TBruch& bruch) override { BruchMessen(bruch, *box); }
-  PaintBox* box = nullptr;
-};
-
 Spielmasse MasseFuerBildschirmbreite(int breite) {
   Spielmasse m{80, 38, 22};
   if (breite <= 1024) m = {70, 34, 20};
@@ -63,7 +56,6 @@ TBingoForm::TBingoForm(Kontext& kontext, QWidget* parent)
     : MitFlaeche<QDialog>(parent, clBtnFace),
       kontext_(kontext),
       ablauf_(kontext.Spiel, kontext.Einst, kontext.Aufgabenzufall),
-      messer_(std::make_unique<PaintBoxMesser>()),
       protokoll_(ProtokollAusUmgebung()) {
   // The turn log hears each event first, then the window draws it.
   if (protokoll_) {
@@ -114,8 +106,6 @@ TBingoForm::TBingoForm(Kontext& kontext, QWidget* parent)
   QObject::connect(HilfeButton, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   PaintBox1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
-  messer_->box = PaintBox1;
-  ablauf_.SetzeMesser(messer_.get());
 
   // Sizes by the screen width, and whether the win message tells the time.
   const Spielmasse m = MasseFuerBildschirmbreite(BildschirmGroesse().width());
@@ -165,7 +155,7 @@ void TBingoForm::Einrichten() {
   EndeButton->move(knopfMitte - EndeButton->width() / 2 + 100, EndeButton->y());
   HilfeButton->move(knopfMitte - HilfeButton->width() / 2, HilfeButton->y());
   const Aufgabenart* art = ArtZuCode(kontext_.Einst.Aufgabenart);
-  HilfeButton->setVisible(art && art->hilfe != Hilfe::KeinFenster);
+  HilfeButton->setVisible(art && art->anzeige.hilfe != Hilfe::KeinFenster);
 
   int hoehe2 = 100;
   if (IstBildart(kontext_.Einst.Aufgabenart))
@@ -446,18 +436,22 @@ void TBingoForm::BretterZeichnen() {
   }
 }
 
+Antwortform TBingoForm::AntwortformDerArt() const {
+  const Aufgabenart* art = ArtZuCode(kontext_.Einst.Aufgabenart);
+  return art ? art->anzeige.antwort : Antwortform::Bruch;
+}
+
 void TBingoForm::AufgabeZeigen() {
+  const Hilfefall fall{kontext_.Einst.Aufgabenart, Spiel().AktAufgabe, Spiel().AktErgebnis,
+                       Spiel().AktBild, kontext_.Einst.ErgebnisKuerzen};
+  const QString gesprochen = QString::fromStdString(AufgabeGesprochen(fall));
+  PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") + gesprochen);
   if (IstBildart(kontext_.Einst.Aufgabenart)) {
-    const QString bild = QString::fromStdString(BildBeschreibung(Spiel().AktBild));
-    PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") + bild);
-    PaintBox2->setAccessibleDescription(bild);
-    TBruchBild aktBild = Spiel().AktBild;
-    BildZeichnen(aktBild, *PaintBox2, kontext_.Farbzufall);
+    PaintBox2->setAccessibleDescription(gesprochen);
+    BildZeichnen(Spiel().AktBild, *PaintBox2, kontext_.Farbzufall);
   } else {
-    PaintBox2->setAccessibleName(QStringLiteral("Aufgabe: ") +
-                                 QString::fromStdString(AufgabeGesprochen(Spiel().AktAufgabe)));
-    TBrAufgabe aufgabe = Spiel().AktAufgabe;
-    AufgabeZeichnen(aufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    AufgabeZeichnen(Spiel().AktAufgabe, 10, 45, *PaintBox2, clBtnFace, Loeschen::Ja,
+                    MitErgebnis::Nein);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "core/exercises/aufgabenart.h"
 #include "core/game/brett.h"
 #include "core/game/protokoll.h"
 #include "core/game/spielablauf.h"
@@ -104,6 +105,8 @@ class TBingoForm : public MitFlaeche<QDialog>,
   /// A cell of board 1 or 2 as it is drawn now: at its place for the cell
   /// size, in its look (the solution of a wrong pass in red).
   Zellansicht Ansicht(int brett, Feld feld) const;
+  /// How the kind of the game writes its answers on the cells.
+  Antwortform AntwortformDerArt() const;
 
   /// Whether the computer is making its move right now (glide, pass press).
   bool ComputerZieht() const { return ablauf_.ComputerZieht(); }
@@ -174,10 +177,8 @@ class TBingoForm : public MitFlaeche<QDialog>,
   /// Nominal outer top-left corner of the window on the screen.
   QPoint AussenLinksOben() const;
 
-  class PaintBoxMesser;
   Kontext& kontext_;
   Spielablauf ablauf_;
-  std::unique_ptr<PaintBoxMesser> messer_;
   Mensch mensch_;
   Computer computer_{this};
   std::unique_ptr<Protokoll> protokoll_;

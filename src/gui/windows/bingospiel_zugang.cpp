@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "core/exercises/gesprochen.h"
-#include "core/fractions/gesprochen.h"
 #include "core/game/spielwerte.h"
 #include "gui/drawing/zeichnebutton.h"
 #include "gui/platform/zugang.h"
@@ -35,7 +34,8 @@ QString Von(const std::string& name) {
 }  // namespace
 
 Zellansicht TBingoForm::Ansicht(int brett, Feld feld) const {
-  Zellansicht a = ZellansichtVon(BrettNr(Spiel(), brett)(feld.k, feld.l), brett, Zellgroesse);
+  Zellansicht a = ZellansichtVon(BrettNr(Spiel(), brett)(feld.k, feld.l), brett, Zellgroesse,
+                                 AntwortformDerArt());
   // The solution of a wrong pass: a red disc with the answer on a sunken cell.
   if (ablauf_.Loesung() == std::pair{brett, feld})
     SetzeButton(a, a.X, a.Y, a.Breite, a.Hoehe, 4, false, clRed);
@@ -185,8 +185,8 @@ Zugangsinfo TBingoForm::Element(int g, int i) const {
   // Shown in red while its message is up, it is still open.
   if (ablauf_.Loesung() == std::pair{g + 1, f}) stand = QStringLiteral("frei, die Lösung");
   Zugangsinfo info;
-  info.name =
-      QString::fromStdString(BruchGesprochen(zelle.Ergebnis)) + QStringLiteral(", ") + stand;
+  info.name = QString::fromStdString(AntwortGesprochen(zelle.Ergebnis, ansicht.Form)) +
+              QStringLiteral(", ") + stand;
   info.beschreibung = QStringLiteral("Zeile %1, Spalte %2").arg(f.l).arg(f.k);
   info.rechteck = QRect(ansicht.X, ansicht.Y, ansicht.Breite + 2, ansicht.Hoehe + 2);
   info.fokussiert = fokusGezeichnet_ == std::pair{g + 1, f};

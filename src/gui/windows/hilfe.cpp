@@ -133,8 +133,10 @@ void THelpForm::AufgabeZeigen() {
     // picture's smoothed edges would darken.
     PaintBox1->flaeche().Loeschen();
     BildZeichnen(fall_.Bild, *PaintBox1, kontext_.Farbzufall);
+    aufgabeBreite_ = 0;
   } else {
-    AufgabeZeichnen(fall_.Aufgabe, 10, kAchse, *PaintBox1, kGrund, Loeschen::Ja, MitErgebnis::Nein);
+    aufgabeBreite_ = AufgabeZeichnen(fall_.Aufgabe, 10, kAchse, *PaintBox1, kGrund, Loeschen::Ja,
+                                     MitErgebnis::Nein);
   }
 }
 
@@ -163,34 +165,42 @@ void THelpForm::init() {
 
 void THelpForm::FormPaint() {
   AufgabeZeigen();
-  if (fall_.Art == 131 || fall_.Art == 132) BeispielZeigen();
+  const Aufgabenart* art = ArtZuCode(fall_.Art);
+  if (art && art->anzeige.beispielBeimZeichnen) BeispielZeigen();
 }
 
 void THelpForm::LoesButtonClick() {
+  const Aufgabenart* art = ArtZuCode(fall_.Art);
+  if (art == nullptr) return;
+  InLoesungsform(fall_.Ergebnis, art->anzeige.loesung);
   Canvas& c = PaintBox1->canvas();
   // Right of the picture, or 5 pixels after the task line's " = " (which
-  // starts at 10). Every press draws at the same places, so a second press
-  // changes nothing.
-  std::int32_t x = IstBildart(fall_.Art) ? PaintBox1->Height() + 10 : fall_.Aufgabe.Breite + 5;
-  switch (fall_.Art) {
-    case 110: InUnechtenBruch(fall_.Ergebnis); break;
-    case 111: InGemischteZahl(fall_.Ergebnis); break;
-    case 123:
-      BruchZeichnen(fall_.Ergebnis, x + 10, kAchse, *PaintBox1, kGrund);
-      x = c.PenPos.x;
-      ZeilenSchreiben(c, x + 5, 30, "der Pizza wurde schon gegessen.");
-      return;
-    case 303:
-      // The product written out, "=", then the answer.
-      BruchZeichnen(Produktbruch(fall_.Aufgabe), x + 10, kAchse, *PaintBox1, kGrund);
-      c.Font.Height = PaintBox1->Satz.BruchHoehe;
-      x = c.PenPos.x + 10;
-      c.TextOut(x, 32, "=");
-      x = c.PenPos.x;
-      break;
-    default: break;
+  // starts at 10). The first piece stands 10 further, each next one 10 after
+  // the last (words 5). Every press draws at the same places, so a second
+  // press changes nothing.
+  const std::int32_t x = art->IstBildart() ? PaintBox1->Height() + 10 : aufgabeBreite_ + 5;
+  bool erstes = true;
+  for (const TGlied& g : art->Loesung(fall_)) {
+    const bool wort = g.art == TGlied::Art::Wort;
+    const std::int32_t links = erstes ? x + 10 : c.PenPos.x + (wort ? 5 : 10);
+    erstes = false;
+    if (g.art == TGlied::Art::Zahl || g.art == TGlied::Art::Wortbruch) {
+      BruchZeichnen(g.Bruch, links, kAchse, *PaintBox1, kGrund);
+      continue;
+    }
+    // Signs and words in the numerators' font, black on the window's colour.
+    c.Font.Name = "Arial";
+    c.Font.Bold = false;
+    c.Font.Height = PaintBox1->Satz.BruchHoehe;
+    c.Font.Color = clBlack;
+    c.Brush = {kGrund, PinselArt::Solid};
+    if (wort) {
+      // A sentence: above the axis, on further lines where it is too long.
+      ZeilenSchreiben(c, links, kAchse - 15, g.Text);
+    } else {
+      c.TextOut(links, kAchse - 13, g.Text);
+    }
   }
-  BruchZeichnen(fall_.Ergebnis, x + 10, kAchse, *PaintBox1, kGrund);
 }
 
 // ---------------------------------------------------------------- window

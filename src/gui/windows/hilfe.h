@@ -38,9 +38,11 @@ class THelpForm : public QDialog {
 
   /// Activation: explanation, example records and example drawing from the task.
   void init();
-  /// The window's paint handler: the task (or the picture) and, for 131 and 132, the example.
+  /// The window's paint handler: the task (or the picture) and, where the kind
+  /// says so, the example.
   void FormPaint();
-  /// "&Lösung zeigen": the answer in the task box after the task.
+  /// "&Lösung zeigen": the answer in the task box after the task, with what
+  /// the kind puts before or after it.
   void LoesButtonClick();
   /// "&zurück zum Spiel": the only way out of the window.
   void Button1Click();
@@ -78,6 +80,7 @@ class THelpForm : public QDialog {
   /// The task explained: the window's own copy (showing the solution converts its answer's form).
   Hilfefall fall_;
   QString erklaerung_;
+  std::int32_t aufgabeBreite_ = 0;  ///< width of the task line as AufgabeZeigen last drew it
   TBeispiel beispiel_;
   TBeispielsatz beispielsatz_;
   bool aktivierungOffen_ = false;  ///< shown, and init has not run for this showing yet

@@ -25,23 +25,16 @@
 #include "core/exercises/gesprochen.h"
 #include "core/exercises/hilfetexte.h"
 #include "core/exercises/katalog.h"
-#include "core/fractions/gesprochen.h"
 
 namespace {
 
-constexpr std::uint32_t kSeeds = 200;  ///< seeds 1 .. kSeeds in each fingerprint
-constexpr int kKlartext = 6;           ///< tasks of seed 1 kept as text
-constexpr int kFrische = 3;            ///< fresh tasks after the boards, as turns make them
+constexpr std::uint32_t kSeeds = 200;      ///< seeds 1 .. kSeeds in each fingerprint
+constexpr int kKlartext = 6;               ///< tasks of seed 1 kept as text
+constexpr int kFrische = 3;                ///< fresh tasks after the boards, as turns make them
 constexpr std::uint32_t kHilfeSeeds = 40;  ///< seeds whose tasks' help and speech are compared
 
-class OhneMass final : public BruchMesser {
- public:
-  void Messen(TBruch&) override {}
-};
-
 std::string Zahlen(const TBruch& F) {
-  return std::to_string(F.Ganze) + "," + std::to_string(F.Zaehler) + "," +
-         std::to_string(F.Nenner);
+  return std::to_string(F.Ganze) + "," + std::to_string(F.Zaehler) + "," + std::to_string(F.Nenner);
 }
 
 /// Everything a kind writes, as one line.
@@ -55,10 +48,9 @@ std::string Zeile(const TBruch& ergebnis, const TBrAufgabe& a, const TBruchBild&
 /// The tasks of one seed, line by line: the 50 cells in the order a new game
 /// fills them, the fresh tasks, and the next random number.
 std::vector<std::string> Aufgaben(std::int32_t art, bool kuerzen, std::uint32_t seed) {
-  OhneMass messer;
   Zufall zufall(seed);
   bool bildErzeugt = false;
-  const ErzeugerUmgebung u{zufall, messer, kuerzen, bildErzeugt};
+  const ErzeugerUmgebung u{zufall, kuerzen, bildErzeugt};
   struct Brett {
     TAntworten antworten;
     std::array<TBrAufgabe, 25> aufgaben;
@@ -113,10 +105,9 @@ std::string Glied(const TGlied& g) {
 /// What the help and the screen readers say about the cells' tasks of a
 /// seed: explanation, worked example and the task as speech, line by line.
 std::vector<std::string> HilfeZeilen(std::int32_t art, bool kuerzen, std::uint32_t seed) {
-  OhneMass messer;
   Zufall zufall(seed);
   bool bildErzeugt = false;
-  const ErzeugerUmgebung u{zufall, messer, kuerzen, bildErzeugt};
+  const ErzeugerUmgebung u{zufall, kuerzen, bildErzeugt};
   TAntworten antworten;
   for (TBruch& a : antworten) BruchSetzen(a, 1, 1, 1);
   std::vector<std::string> zeilen;
@@ -131,7 +122,7 @@ std::vector<std::string> HilfeZeilen(std::int32_t art, bool kuerzen, std::uint32
       zeilen.push_back("zeile");
       for (const TGlied& g : z.Glieder) zeilen.push_back(Glied(g));
     }
-    zeilen.push_back(IstBildart(art) ? BildBeschreibung(fall.Bild) : AufgabeGesprochen(fall.Aufgabe));
+    zeilen.push_back(AufgabeGesprochen(fall));
   }
   return zeilen;
 }
@@ -159,7 +150,8 @@ std::vector<std::string> Zeilen(std::int32_t art) {
   return zeilen;
 }
 
-const std::string kDatei = std::string(TELVARIN_QUELLEN) + "/tests/core/exercises/aufgabentabelle.txt";
+const std::string kDatei =
+    std::string(TELVARIN_QUELLEN) + "/tests/core/exercises/aufgabentabelle.txt";
 
 /// The recorded rows by kind; comments and empty lines skipped.
 std::map<std::int32_t, std::vector<std::string>> Tabelle() {

@@ -230,7 +230,6 @@ bool ZeichenPasst(const TGlied& g) {
   return ::testing::AssertionSuccess();
 }
 
-
 constexpr std::uint32_t kAufgabenJeArt = 400;
 
 TEST(Beispiel, EveryStepIsATrueEquationAndTheLastIsTheAnswerInItsForm) {
@@ -358,11 +357,11 @@ TEST(Beispiel, TheGridOfABarOfRowsAndColumns) {
 // today every kind is explained and worked out.
 TEST(Beispiel, EveryKindHasTheHelpTheCatalogueNames) {
   for (const Aufgabenart& art : Aufgabenarten()) {
-    EXPECT_EQ(art.hilfe, Hilfe::ErklaerungMitBeispiel) << art.Code;
+    EXPECT_EQ(art.anzeige.hilfe, Hilfe::ErklaerungMitBeispiel) << art.Code;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
       const Hilfefall fall = GezogeneAufgabe(art.Code, seed, seed % 2 == 0);
-      EXPECT_EQ(!Erklaerung(fall).empty(), art.hilfe >= Hilfe::Erklaerung) << art.Code;
-      EXPECT_EQ(!BeispielErzeugen(fall).empty(), art.hilfe == Hilfe::ErklaerungMitBeispiel)
+      EXPECT_EQ(!Erklaerung(fall).empty(), art.anzeige.hilfe >= Hilfe::Erklaerung) << art.Code;
+      EXPECT_EQ(!BeispielErzeugen(fall).empty(), art.anzeige.hilfe == Hilfe::ErklaerungMitBeispiel)
           << art.Code;
     }
   }

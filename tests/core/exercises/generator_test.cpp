@@ -7,9 +7,10 @@
 #include <numeric>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/exercises/katalog.h"
 
 namespace {
 
@@ -62,24 +63,6 @@ bool EchterBruch(const TBruch& F) { return F.Ganze == 0 && 0 < F.Zaehler && F.Za
   return ::testing::AssertionFailure() << Von(F) << " is not in mixed form";
 }
 
-/// Sets a size that encodes the numbers it measured, counts, and throws when
-/// a generator call keeps drawing far beyond reason (a hang becomes a failure).
-class PruefMesser final : public BruchMesser {
- public:
-  int gemessen = 0;
-  void Messen(TBruch& F) override {
-    if (++gemessen > kGrenze) throw std::runtime_error("the generator does not come to an end");
-    F.Breite = Groesse(F);
-    F.Hoehe = 20;
-  }
-  static std::int32_t Groesse(const TBruch& F) {
-    return F.Ganze * 1'000'000 + F.Zaehler * 1'000 + F.Nenner;
-  }
-
- private:
-  static constexpr int kGrenze = 1'000'000;
-};
-
 struct Erzeugt {
   TBruch Ergebnis;
   TBrAufgabe Aufgabe;
@@ -99,10 +82,9 @@ TAntworten LeeresBrett() {
 class Generator : public ::testing::Test {
  protected:
   Zufall zufall{20110410};
-  PruefMesser messer;
   bool bildErzeugt = false;
 
-  ErzeugerUmgebung Umgebung(Kuerzen k) { return {zufall, messer, k == Kuerzen::Ja, bildErzeugt}; }
+  ErzeugerUmgebung Umgebung(Kuerzen k) { return {zufall, k == Kuerzen::Ja, bildErzeugt}; }
 
   /// n tasks, each made for an empty board, so every first drawing is taken.
   std::vector<Erzeugt> Ziehungen(std::int32_t art, int n, Kuerzen k = Kuerzen::Nein) {
@@ -139,22 +121,17 @@ TEST_F(Generator, ErgebnisNeuComparesTheThreeNumbersOnly) {
   // Equal values in other forms are new.
   EXPECT_TRUE(ErgebnisNeu(Bruch({0, 2, 4}), antworten));
   EXPECT_TRUE(ErgebnisNeu(Bruch({3, 0, 1}), antworten));
-  // Texts and sizes play no part.
+  // Texts play no part.
   TBruch anders = Bruch({0, 1, 2});
   anders.ZaehlerText = "?";
-  anders.Breite = 99;
   EXPECT_FALSE(ErgebnisNeu(anders, antworten));
 }
 
-TEST_F(Generator, AufgabeSetzenRebuildsOperandTextsAndKeepsTheRest) {
+TEST_F(Generator, AufgabeSetzenRebuildsOperandTextsAndKeepsTheResultPart) {
   TBrAufgabe T;
   BruchSetzen(T.RechteSeite, 0, 5, 6);
-  T.Breite = 123;
-  T.Bruch1.Breite = 40;
-  T.Bruch1.Hoehe = 30;
   TBruch A = Bruch({0, 2, 3});
   A.ZaehlerText = "2·1";  // a text written over the numbers is not carried over
-  A.Breite = 7;
   AufgabeSetzen(T, A, Bruch({1, 1, 6}), "+");
   EXPECT_EQ(Von(T.Bruch1), (Zahlen{0, 2, 3}));
   EXPECT_EQ(T.Bruch1.ZaehlerText, "2");
@@ -162,9 +139,6 @@ TEST_F(Generator, AufgabeSetzenRebuildsOperandTextsAndKeepsTheRest) {
   EXPECT_EQ(T.Bruch2.GanzeText, "1");
   EXPECT_EQ(T.OpText, "+");
   EXPECT_EQ(Von(T.RechteSeite), (Zahlen{0, 5, 6}));
-  EXPECT_EQ(T.Breite, 123);
-  EXPECT_EQ(T.Bruch1.Breite, 40);
-  EXPECT_EQ(T.Bruch1.Hoehe, 30);
 }
 
 // ---------------------------------------------------------------------------
@@ -222,7 +196,7 @@ Wert VerlangterWert(std::int32_t art, const Erzeugt& e) {
 class JedeArt : public Generator, public ::testing::WithParamInterface<Art> {};
 
 // A full board holds 25 different answers, each the right one for its own
-// task and measured in its final form, with and without reduced results.
+// task and in its final form, with and without reduced results.
 TEST_P(JedeArt, FillsABoardWithTwentyFiveDifferentAnswersThatFitTheirTasks) {
   const std::int32_t art = GetParam().code;
   for (Kuerzen k : {Kuerzen::Nein, Kuerzen::Ja}) {
@@ -232,7 +206,6 @@ TEST_P(JedeArt, FillsABoardWithTwentyFiveDifferentAnswersThatFitTheirTasks) {
     for (const Erzeugt& e : zellen) {
       verschieden.insert(Von(e.Ergebnis));
       EXPECT_EQ(WertVon(e.Ergebnis), VerlangterWert(art, e)) << Von(e.Ergebnis);
-      EXPECT_EQ(e.Ergebnis.Breite, PruefMesser::Groesse(e.Ergebnis));
       EXPECT_EQ(e.Ergebnis.GanzeText, std::to_string(e.Ergebnis.Ganze));
       EXPECT_EQ(e.Ergebnis.ZaehlerText, std::to_string(e.Ergebnis.Zaehler));
       EXPECT_EQ(e.Ergebnis.NennerText, std::to_string(e.Ergebnis.Nenner));
@@ -268,10 +241,8 @@ TEST_P(JedeArt, WritesItsOwnPartsAndKeepsTheCallersOthers) {
   BruchSetzen(e.Aufgabe.Bruch2, -8, 8, 8);
   BruchSetzen(e.Aufgabe.RechteSeite, -9, 9, 9);
   e.Aufgabe.OpText = "alt";
-  e.Aufgabe.Breite = 321;
   BruchSetzen(e.Bild, -6, 6, 6);
   e.Bild.Bildart = 99;
-  e.Bild.Breite = 55;
   bildErzeugt = false;
   ErzeugerUmgebung u = Umgebung(Kuerzen::Nein);
   AufgabeErzeugen(art.code, LeeresBrett(), e.Ergebnis, e.Aufgabe, e.Bild, u);
@@ -285,15 +256,21 @@ TEST_P(JedeArt, WritesItsOwnPartsAndKeepsTheCallersOthers) {
   }
   EXPECT_EQ(Von(e.Aufgabe.RechteSeite),
             art.schreibtRechteSeite ? (Zahlen{0, 0, 0}) : (Zahlen{-9, 9, 9}));
-  EXPECT_EQ(e.Aufgabe.Breite, 321);
   EXPECT_EQ(Von(e.Bild) != (Zahlen{-6, 6, 6}), art.schreibtBild);
   EXPECT_EQ(e.Bild.Bildart != 99, art.schreibtBild);
-  EXPECT_EQ(e.Bild.Breite, 55);
   EXPECT_EQ(bildErzeugt, art.schreibtBild);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, JedeArt, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::to_string(info.param.code); });
+
+// A kind of the catalogue that the table above lacks would go untested.
+TEST(GeneratorArten, TheTableHoldsEveryKindOfTheCatalogue) {
+  std::set<std::int32_t> tabelle, katalog;
+  for (const Art& art : kArten) tabelle.insert(art.code);
+  for (const Aufgabenart& art : Aufgabenarten()) katalog.insert(art.Code);
+  EXPECT_EQ(tabelle, katalog);
+}
 
 // ---------------------------------------------------------------------------
 // The board check
@@ -310,10 +287,8 @@ TEST_F(Generator, ChecksAgainstACopyOfTheAnswersTakenOnEntry) {
   BruchSetzen(antworten[12], erstes.Ergebnis.Ganze, erstes.Ergebnis.Zaehler,
               erstes.Ergebnis.Nenner);
   zufall.Seed(5);
-  messer.gemessen = 0;
   Erzeugt zweites;
-  AufgabeErzeugen(302, antworten, antworten[12], zweites.Aufgabe, zweites.Bild, u);
-  EXPECT_GE(messer.gemessen, 2);
+  EXPECT_GE(AufgabeErzeugen(302, antworten, antworten[12], zweites.Aufgabe, zweites.Bild, u), 2);
   EXPECT_NE(Von(antworten[12]), Von(erstes.Ergebnis));
   EXPECT_EQ(WertVon(antworten[12]),
             WertVon(zweites.Aufgabe.Bruch1) * WertVon(zweites.Aufgabe.Bruch2));
@@ -326,16 +301,16 @@ TEST_F(Generator, RepeatsTheWholeDrawingUntilTheAnswerIsNew) {
   TAntworten antworten;
   const std::vector<Erzeugt> brett = BrettFuellen(123, Kuerzen::Nein);
   for (std::size_t i = 0; i < 25; ++i) antworten[i] = brett[i].Ergebnis;
-  messer.gemessen = 0;
+  int ziehungen = 0;
   constexpr int kAufrufe = 200;
   for (int i = 0; i < kAufrufe; ++i) {
     Erzeugt e;
     ErzeugerUmgebung u = Umgebung(Kuerzen::Nein);
-    AufgabeErzeugen(123, antworten, e.Ergebnis, e.Aufgabe, e.Bild, u);
+    ziehungen += AufgabeErzeugen(123, antworten, e.Ergebnis, e.Aufgabe, e.Bild, u);
     ASSERT_TRUE(ErgebnisNeu(e.Ergebnis, antworten)) << Von(e.Ergebnis);
     ASSERT_EQ(Von(e.Bild), Von(e.Ergebnis));
   }
-  EXPECT_GT(messer.gemessen, 2 * kAufrufe);
+  EXPECT_GT(ziehungen, 2 * kAufrufe);
 }
 
 // The draws happen in the order the rules give them, so that a seed replays a
@@ -414,13 +389,10 @@ TEST_F(Generator, UnknownKindGivesAnEmptyAnswerAndReturns) {
     TAntworten antworten = LeeresBrett();
     BruchSetzen(antworten[0], 0, 0, 0);
     bildErzeugt = false;
-    messer.gemessen = 0;
     ErzeugerUmgebung u = Umgebung(Kuerzen::Ja);
-    AufgabeErzeugen(art, antworten, e.Ergebnis, e.Aufgabe, e.Bild, u);
+    EXPECT_EQ(AufgabeErzeugen(art, antworten, e.Ergebnis, e.Aufgabe, e.Bild, u), 0);
     EXPECT_EQ(Von(e.Ergebnis), (Zahlen{0, 0, 0}));
     EXPECT_EQ(e.Ergebnis.ZaehlerText, "0");
-    EXPECT_EQ(messer.gemessen, 1);
-    EXPECT_EQ(e.Ergebnis.Breite, PruefMesser::Groesse(e.Ergebnis));
     EXPECT_EQ(Von(e.Aufgabe.Bruch1), (Zahlen{7, 7, 7}));
     EXPECT_EQ(e.Aufgabe.OpText, "alt");
     EXPECT_EQ(Von(e.Bild), (Zahlen{6, 6, 6}));

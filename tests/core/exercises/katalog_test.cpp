@@ -10,12 +10,6 @@
 
 namespace {
 
-// Sizes are no matter here.
-class OhneMass final : public BruchMesser {
- public:
-  void Messen(TBruch&) override {}
-};
-
 TEST(Katalog, CodesAndItemNamesAreUniqueAndEveryMenuHasEntries) {
   std::set<std::int32_t> codes;
   std::set<std::string_view> namen;
@@ -37,10 +31,9 @@ TEST(Katalog, CodesAndItemNamesAreUniqueAndEveryMenuHasEntries) {
 
 TEST(Katalog, EveryKindHasAGeneratorAndPicturesExactlyWherePicturesAreMade) {
   Zufall zufall(7);
-  OhneMass messer;
   for (const Aufgabenart& art : Aufgabenarten()) {
     bool bildErzeugt = false;
-    const ErzeugerUmgebung umgebung{zufall, messer, false, bildErzeugt};
+    const ErzeugerUmgebung umgebung{zufall, false, bildErzeugt};
     TBruch ergebnis;
     BruchSetzen(ergebnis, 0, 0, 0);
     TBrAufgabe aufgabe;

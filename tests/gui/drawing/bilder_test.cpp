@@ -294,12 +294,11 @@ TEST_F(BildTest, CirclePicturesWhoseDenominatorDoesNotDivide360LeaveTheBoxAlone)
   }
 }
 
-TEST_F(BildTest, KindTwelveAndAboveOnlyRemembersTheBox) {
+TEST_F(BildTest, KindTwelveAndAboveDrawsNothing) {
   vorherFuellen();
   const QImage vorher = bild().copy();
   for (std::uint8_t art : {12, 200}) {
-    const TBruchBild b = zeichnen(1, 4, art);
-    EXPECT_EQ(b.Box, &box);
+    zeichnen(1, 4, art);
     EXPECT_EQ(bild(), vorher) << int(art);
   }
 }

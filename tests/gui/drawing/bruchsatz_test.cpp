@@ -97,9 +97,9 @@ TEST_F(SatzTest, MeasuredSizeIsTheDrawnExtentWhateverFontTheCanvasHeld) {
     // Whatever was set before, measuring uses the face of the drawing.
     c.Font.Name = "DejaVu Serif";
     c.Font.Bold = true;
-    BruchMessen(f.F, box);
-    EXPECT_EQ(f.F.Breite, f.breite) << f.F.Ganze << " " << f.F.Zaehler << "/" << f.F.Nenner;
-    EXPECT_EQ(f.F.Hoehe, f.hoehe) << f.F.Ganze << " " << f.F.Zaehler << "/" << f.F.Nenner;
+    const Bruchmass m = BruchMessen(f.F, box);
+    EXPECT_EQ(m.Breite, f.breite) << f.F.Ganze << " " << f.F.Zaehler << "/" << f.F.Nenner;
+    EXPECT_EQ(m.Hoehe, f.hoehe) << f.F.Ganze << " " << f.F.Zaehler << "/" << f.F.Nenner;
   }
 }
 
@@ -152,11 +152,11 @@ int ende(const TBruch& F, int x) {
   return x + (F.Ganze != 0 ? m.wG + 2 : 0) + m.wB;
 }
 
-TEST_P(AufgabeTest, PiecesFollowEachOtherAndBreiteEndsAtTheLastOne) {
+TEST_P(AufgabeTest, PiecesFollowEachOtherAndTheWidthEndsAtTheLastOne) {
   const AufgabeFall& f = GetParam();
   const int x = 10, y = 45, h = box.Satz.BruchHoehe;
-  TBrAufgabe T = Aufgabe(f.links, f.op, f.rechts, f.ergebnis);
-  AufgabeZeichnen(T, x, y, box, kTextGrund, Loeschen::Nein, f.mit);
+  const TBrAufgabe T = Aufgabe(f.links, f.op, f.rechts, f.ergebnis);
+  const int breite = AufgabeZeichnen(T, x, y, box, kTextGrund, Loeschen::Nein, f.mit);
 
   const bool linksLeer = f.links.Ganze == 0 && f.links.Zaehler == 0;
   const int xOp = linksLeer ? x : ende(f.links, x) + 5;
@@ -168,9 +168,7 @@ TEST_P(AufgabeTest, PiecesFollowEachOtherAndBreiteEndsAtTheLastOne) {
   const bool mitRechts =
       f.mit == MitErgebnis::Ja && (f.ergebnis.Ganze != 0 || f.ergebnis.Zaehler != 0);
   if (mitRechts) rechtesEnde = ende(f.ergebnis, rechtesEnde + 5);
-  EXPECT_EQ(T.Breite, rechtesEnde - x);
-  const SatzMasse m2 = MasseVon(f.rechts);
-  EXPECT_EQ(T.Bruch2.Breite, m2.wG + 2 + m2.wB) << "sizes of the drawn fractions are set";
+  EXPECT_EQ(breite, rechtesEnde - x);
 }
 
 INSTANTIATE_TEST_SUITE_P(

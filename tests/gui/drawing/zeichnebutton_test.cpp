@@ -31,7 +31,6 @@ class ZelleTest : public ::testing::Test {
     B.Frei = frei;
     B.Farbe = farbe;
     BruchSetzen(B.Ergebnis, 0, 5, 12);
-    BruchMessen(B.Ergebnis, box);
     return B;
   }
   QRgb px(int x, int y) { return LogischesPixel(box.flaeche().Bild(), x, y); }
@@ -100,7 +99,7 @@ TEST(Zellansicht, CellsLieAtTheirPitchWithTheirBoardsColour) {
     zelle.Ort = f.ort;
     BruchSetzen(zelle.Ergebnis, 0, 3, 4);
     for (int i = 0; i < f.treffer; ++i) Nehmen(zelle);
-    const Zellansicht a = ZellansichtVon(zelle, f.brett, f.zellgroesse);
+    const Zellansicht a = ZellansichtVon(zelle, f.brett, f.zellgroesse, Antwortform::Bruch);
     SCOPED_TRACE(std::to_string(f.brett) + ": " + std::to_string(f.ort.k) + "," +
                  std::to_string(f.ort.l));
     EXPECT_EQ(a.X, f.soll.X);
@@ -111,6 +110,7 @@ TEST(Zellansicht, CellsLieAtTheirPitchWithTheirBoardsColour) {
     EXPECT_EQ(a.Frei, f.soll.Frei);
     EXPECT_EQ(a.Farbe, f.soll.Farbe);
     EXPECT_EQ(a.Ergebnis.Zaehler, 3);
+    EXPECT_EQ(a.Form, Antwortform::Bruch);
   }
 }
 
@@ -169,8 +169,9 @@ TEST_F(ZelleTest, ZustandDecidesBetweenAnswerDiscAndAnswerOnDisc) {
     box.flaeche().Loeschen();
     const Zellansicht B = zelle(f.zustand, f.frei, f.farbe);
     ZeichneButton(B, box);
-    // The answer is centred by its measured width on the cell's middle row.
-    const int xb = X + W / 2 - B.Ergebnis.Breite / 2, yb = Y + H / 2;
+    // The answer is centred by its typeset width (2 + the bar, for a proper
+    // fraction) on the cell's middle row.
+    const int xb = X + W / 2 - (2 + m.wB) / 2, yb = Y + H / 2;
     const QRgb balken = f.antwort ? qRgb(0, 0, 0) : rgb(f.farbe);
     EXPECT_EQ(px(xb, yb), balken);
     EXPECT_EQ(px(xb + m.wB - 1, yb - 1), balken);

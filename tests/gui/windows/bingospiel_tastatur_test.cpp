@@ -250,9 +250,10 @@ TEST_F(Spielfenster, ScreenReadersSeeCellsTaskClockAndTurn) {
 
   // The task as spoken text, who is on turn with it, the clock.
   QAccessibleInterface* aufgabe = QAccessible::queryAccessibleInterface(f->PaintBox2);
-  EXPECT_EQ(
-      aufgabe->text(QAccessible::Name),
-      QStringLiteral("Aufgabe: ") + QString::fromStdString(AufgabeGesprochen(Spiel.AktAufgabe)));
+  EXPECT_EQ(aufgabe->text(QAccessible::Name),
+            QStringLiteral("Aufgabe: ") + QString::fromStdString(AufgabeGesprochen(
+                                              {Einst.Aufgabenart, Spiel.AktAufgabe,
+                                               Spiel.AktErgebnis, Spiel.AktBild, false})));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Ansage)->text(QAccessible::Name),
             QStringLiteral("Anna ist am Zug. ") + aufgabe->text(QAccessible::Name));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f->UhrText)->text(QAccessible::Name),

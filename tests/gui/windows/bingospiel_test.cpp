@@ -92,7 +92,6 @@ TEST_F(Spielfenster, InitFillsBoardsWithUniqueAnswersAndPlayerOneBegins) {
       const MyButton& z = b->Zellen[i];
       EXPECT_TRUE(z.Frei);
       EXPECT_EQ(z.Treffer, 0);
-      EXPECT_GT(z.Ergebnis.Breite, 2) << "measured for centring";
       for (std::size_t j = 0; j < i; ++j) {
         const TBruch& a = b->Zellen[j].Ergebnis;
         EXPECT_FALSE(a.Ganze == z.Ergebnis.Ganze && a.Zaehler == z.Ergebnis.Zaehler &&

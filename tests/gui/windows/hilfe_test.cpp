@@ -156,7 +156,7 @@ TEST_F(Hilfefenster, Label3IsMovedInFrontOfTheExampleBoxAndBehindTheButtons) {
   ASSERT_TRUE(hilfe.Label3->geometry().contains(hilfe.LoesButton->geometry().center()));
   QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {},
                     hilfe.LoesButton->geometry().center());
-  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), 10 + gezeigt().Aufgabe.Breite, 404, 124), -1);
+  EXPECT_NE(ErsteSpalteAb(aufgabenbild(), 10 + aufgabenbreite(), 404, 124), -1);
   QTest::mouseClick(hilfe.windowHandle(), Qt::LeftButton, {}, hilfe.Button1->geometry().center());
   EXPECT_FALSE(hilfe.isVisible());
 }
@@ -204,21 +204,20 @@ TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
     SCOPED_TRACE(f.art);
     Aufgabe(f.art, f.b1, f.op, f.b2, f.ergebnis);
     oeffnen();
-    const int ende = 10 + gezeigt().Aufgabe.Breite;
+    const int ende = 10 + aufgabenbreite();
     EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), -1);
     hilfe.LoesButton->click();
     EXPECT_EQ(gezeigt().Ergebnis.Ganze, f.danach.Ganze);
     EXPECT_EQ(gezeigt().Ergebnis.Zaehler, f.danach.Zaehler);
     EXPECT_EQ(gezeigt().Ergebnis.Nenner, f.danach.Nenner);
     const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
-      TBrAufgabe T = fall.Aufgabe;
-      AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
-      BruchZeichnen(f.danach, gezeigt().Aufgabe.Breite + 15, 45, b, clBtnFace);
+      AufgabeZeichnen(fall.Aufgabe, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+      BruchZeichnen(f.danach, aufgabenbreite() + 15, 45, b, clBtnFace);
     });
     EXPECT_TRUE(aufgabenbild() == erwartet);
     if (f.danach.Ganze == 0) {
       // A proper fraction starts with its bar, exactly at its x.
-      EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), gezeigt().Aufgabe.Breite + 15);
+      EXPECT_EQ(ErsteSpalteAb(aufgabenbild(), ende, 404, 124), aufgabenbreite() + 15);
     }
     // A second press draws the answer again at the same place.
     hilfe.LoesButton->click();
@@ -230,12 +229,11 @@ TEST_F(Hilfefenster, TheSolutionStartsFivePixelsAfterTheTaskLine) {
 TEST_F(Hilfefenster, Kind303SolutionShowsProductEqualsAndAnswerAndASecondPressChangesNothing) {
   Aufgabe(303, Bruch(0, 2, 3), "*", Bruch(0, 3, 4), Bruch(0, 1, 2));
   oeffnen();
-  const int breite = gezeigt().Aufgabe.Breite;
+  const int breite = aufgabenbreite();
   hilfe.LoesButton->click();
   // Product 5 pixels after " = ", then "=" 10 after it at y 32, then the answer 10 further.
   const QImage erwartet = Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
-    TBrAufgabe T = fall.Aufgabe;
-    AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    AufgabeZeichnen(fall.Aufgabe, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
     const TBruch produkt = Produktbruch(fall.Aufgabe);
     BruchZeichnen(produkt, breite + 15, 45, b, clBtnFace);
     b.canvas().TextOut(breite + 15 + MasseVon(produkt).wB + 10, 32, "=");
@@ -314,8 +312,7 @@ TEST_F(Hilfefenster, PizzaSentenceStaysOnOneLineWhereItFits) {
 // Before any task was on show the task record is empty: every kind still
 // opens, divides by no zero denominator and draws its answer.
 TEST_F(Hilfefenster, EveryKindOpensWithAnEmptyTaskRecord) {
-  for (std::int32_t art : {101, 102, 103, 104, 110, 111, 120, 121, 122, 123, 131,
-                           132, 201, 202, 203, 204, 301, 302, 303, 401, 402, 403}) {
+  for (const std::int32_t art : AlleArten()) {
     SCOPED_TRACE(art);
     fall = Hilfefall{};
     fall.Art = art;

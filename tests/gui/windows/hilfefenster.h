@@ -130,9 +130,16 @@ class Hilfefenster : public MitKontext {
   // The task line as the task box starts it, at (10, 45).
   QImage aufgabenzeile(PaintBox& box) const {
     return Referenz(box, [this](PaintBox& b) {
-      TBrAufgabe T = fall.Aufgabe;
-      AufgabeZeichnen(T, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+      AufgabeZeichnen(fall.Aufgabe, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
     });
+  }
+  // The width of that task line in the task box, from its x of 10.
+  int aufgabenbreite() {
+    int breite = 0;
+    Referenz(*hilfe.PaintBox1, [&](PaintBox& b) {
+      breite = AufgabeZeichnen(fall.Aufgabe, 10, 45, b, clBtnFace, Loeschen::Ja, MitErgebnis::Nein);
+    });
+    return breite;
   }
 
   Hilfefall fall;  ///< the task the next showing explains

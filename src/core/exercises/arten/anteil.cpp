@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shares (122): a of b as the fraction a/b, not reduced.
+#include <string>
+
+#include "core/exercises/aufgabenart.h"
+#include "core/exercises/beispielbau.h"
+#include "core/exercises/gesprochen.h"
+#include "core/exercises/ziehen.h"
+
+namespace {
+
+using namespace baukasten;
+
+/// The numbers the kind draws from.
+struct Zahlenraum {
+  Bereich Teil;  ///< a
+  Bereich Mehr;  ///< b - a
+};
+constexpr Zahlenraum kMittel{{2, 20}, {1, 100}};
+
+class Anteil final : public Aufgabenart {
+ public:
+  explicit Anteil(const Katalogdaten& daten) : Aufgabenart(daten, {}), raum_(kMittel) {}
+
+  void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
+              const ErzeugerUmgebung& u) const override {
+    const std::int32_t a = u.zufall.Aus(raum_.Teil);
+    const std::int32_t b = u.zufall.Aus({a + raum_.Mehr.Von, a + raum_.Mehr.Bis});
+    BruchSetzen(Ergebnis, 0, a, b);
+    AufgabeSetzen(Aufgabe, BruchAus(a, 0, 0), BruchAus(b, 0, 0), " von ");
+  }
+
+  std::string Erklaerung(const Hilfefall&) const override {
+    return "Im Nenner steht, aus wie vielen Teilen das Ganze besteht. Im Zähler steht, wie viele "
+           "Teile davon vorhanden sind.\r\rDer Nenner ist die Zahl unter dem Bruchstrich, der "
+           "Zähler ist die Zahl über dem Bruchstrich.";
+  }
+
+  /// a of b is the share a/b.
+  TBeispiel Beispiel(const Hilfefall& fall) const override {
+    const TBruch &P = fall.Aufgabe.Bruch1, &Q = fall.Aufgabe.Bruch2;
+    if (P.Ganze <= 0 || Q.Ganze <= 0) return {};
+    return {
+        (Zeile() << Zahl(P) << Zeichen(':', "von") << Zahl(Q) << '=' << Zahl(0, P.Ganze, Q.Ganze))
+            .fertig()};
+  }
+
+  std::string Gesprochen(const Hilfefall& fall) const override {
+    return RechnungGesprochen(fall.Aufgabe, "von");
+  }
+
+ private:
+  Zahlenraum raum_;
+};
+
+}  // namespace
+
+const Aufgabenart& ArtAnteile() {
+  static const Anteil art({122, Menue::Grundlagen, "&Anteile bestimmen", "Anteilebestimmen", "",
+                           "Anteile bestimmen", false, ""});
+  return art;
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading fractions off pies and bars (120): a pie or a one-row bar of up to
+// eleven parts, or a bar of rows and columns.
+#include <span>
+#include <string>
+
+#include "core/exercises/aufgabenart.h"
+#include "core/exercises/beispielbau.h"
+#include "core/fractions/gesprochen.h"
+
+namespace {
+
+using namespace baukasten;
+
+/// The numbers the kind draws from.
+struct Zahlenraum {
+  Bereich Nenner;  ///< pies and one-row bars (pies only where it divides 360)
+  double Torte;    ///< a draw of F() below this gives a pie, where one can be
+  double Tafel;    ///< a draw of F() below this gives rows and columns instead
+  std::span<const std::int32_t> Tafeln;  ///< the denominators of rows and columns
+};
+constexpr Zahlenraum kMittel{{2, 11}, 0.8, 0.4, TafelNenner};
+
+class TortenUndTafeln final : public Aufgabenart {
+ public:
+  explicit TortenUndTafeln(const Katalogdaten& daten)
+      : Aufgabenart(daten, {.darstellung = Darstellung::Bild}), raum_(kMittel) {}
+
+  void Ziehen(TBruch& Ergebnis, TBrAufgabe&, TBruchBild& Bild,
+              const ErzeugerUmgebung& u) const override {
+    std::int32_t d = u.zufall.Aus(raum_.Nenner);
+    std::int32_t z = u.zufall.Aus({1, d - 1});
+    bool torte = false;
+    if (360 % d == 0) torte = u.zufall.F() < raum_.Torte;
+    // d div z >= 2: at most half is shaded, so the shaded parts are spread out.
+    if (d / z >= 2) {
+      Bild.Bildart = torte ? kTorteVerteilt : kStreifenVerteilt;
+    } else {
+      Bild.Bildart = torte ? kTorteAmStueck : kStreifenAmStueck;
+    }
+    if (u.zufall.F() < raum_.Tafel) {
+      const auto anzahl = static_cast<std::int32_t>(raum_.Tafeln.size());
+      d = raum_.Tafeln[static_cast<std::size_t>(u.zufall.R(anzahl))];
+      z = u.zufall.Aus({1, d - 1});
+      Bild.Bildart = d / z >= 2 ? kTafelVerteilt : kTafelAmStueck;
+    }
+    BruchSetzen(Bild, 0, z, d);
+    BruchSetzen(Ergebnis, 0, z, d);
+  }
+
+  std::string Erklaerung(const Hilfefall&) const override {
+    return "Zähle, in wie viele gleich große Teile das Ganze geteilt ist. Diese Zahl kommt in den "
+           "Nenner!\r\rZähle dann die gefärbten Teile. Diese Zahl kommt in den Zähler!";
+  }
+
+  TBeispiel Beispiel(const Hilfefall& fall) const override {
+    return TeileZaehlen(fall.Bild, "alle Teile:", "gefärbt");
+  }
+
+  std::string Gesprochen(const Hilfefall& fall) const override {
+    return BildBeschreibung(fall.Bild);
+  }
+
+ private:
+  Zahlenraum raum_;
+};
+
+}  // namespace
+
+const Aufgabenart& ArtTortenUndTafeln() {
+  static const TortenUndTafeln art({120, Menue::Grundlagen, "&Torten und Tafeln", "TortenundTafeln",
+                                    "", "Torten und Tafeln", false, ""});
+  return art;
+}
