@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the documents say about the exercise kinds is what the catalogue
+// holds: the manual pages and the AppStream metadata as the build fills them,
+// and the texts that are written by hand (README, the Debian package's
+// description and changelog), which must state the number in digits that
+// this test can check, never as a word that would go stale unseen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/exercises/katalog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lesen(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  std::stringstream text;
+  text << ein.rdbuf();
+  return text.str();
+}
+
+// The text with its lines joined by blanks: a phrase may break across lines.
+std::string EineZeile(std::string text) {
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+const std::string kAnzahl = std::to_string(Aufgabenarten().size());
+
+// What is wrong with the counts of kinds in a text: a count that is not the
+// catalogue's, a count written as a word, or no count at all.
+std::vector<std::string> AnzahlFehler(const std::string& roh) {
+  const std::string text = EineZeile(roh);
+  std::vector<std::string> fehler;
+  static const std::regex anzahl(R"((\d+) (?:kinds of exercise|Aufgabenarten))");
+  int gefunden = 0;
+  for (std::sregex_iterator it(text.begin(), text.end(), anzahl), ende; it != ende; ++it) {
+    if ((*it)[1].str() != kAnzahl) fehler.push_back(it->str() + ", not " + kAnzahl);
+    ++gefunden;
+  }
+  if (gefunden == 0) fehler.push_back("no count of kinds in digits");
+  // Number words from eleven on, in English and German.
+  static const std::regex wort(
+      R"((?:eleven|twelve|teen|ty(?:-[a-z]+)?|elf|zwölf|zehn|zig|ßig)\s+(?:kinds of exercise|Aufgabenarten))",
+      std::regex::icase);
+  std::smatch treffer;
+  if (std::regex_search(text, treffer, wort)) fehler.push_back("in words: " + treffer.str());
+  return fehler;
+}
+
+void AnzahlPruefen(const fs::path& datei) {
+  const std::string text = Lesen(datei);
+  ASSERT_FALSE(text.empty()) << datei;
+  for (const std::string& f : AnzahlFehler(text)) ADD_FAILURE() << datei.string() << ": " << f;
+}
+
+TEST(Dokumente, ManualPagesAndMetadataCountTheKindsOfTheCatalogue) {
+  const fs::path bau(TELVARIN_BAU);
+  for (const fs::path& datei :
+       {bau / "docs/man/telvarin.6", bau / "docs/man/de/telvarin.6",
+        bau / "packaging" / (std::string(TELVARIN_APP_ID) + ".metainfo.xml")}) {
+    AnzahlPruefen(datei);
+    EXPECT_EQ(Lesen(datei).find('@'), std::string::npos) << datei << ": a placeholder is left";
+  }
+}
+
+TEST(Dokumente, TheGermanManualPageListsEveryKindInItsMenu) {
+  const std::string seite = Lesen(fs::path(TELVARIN_BAU) / "docs/man/de/telvarin.6");
+  ASSERT_FALSE(seite.empty());
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    std::string eintrag;
+    for (std::size_t i = 0; i < art.Eintrag.size(); ++i) {
+      if (art.Eintrag[i] == '&') continue;
+      if (art.Eintrag.substr(i, 2) == "->") {
+        eintrag += "\\(->";
+        ++i;
+      } else {
+        eintrag += art.Eintrag[i];
+      }
+    }
+    const std::string zeile = eintrag + " (" + std::to_string(art.Code) + ")";
+    const std::size_t wo = seite.find(zeile);
+    ASSERT_NE(wo, std::string::npos) << zeile;
+    // Under the paragraph of its own menu: the last ".B" heading before it.
+    const std::size_t kopf = seite.rfind("\n.B ", wo);
+    ASSERT_NE(kopf, std::string::npos) << zeile;
+    const std::string menue = seite.substr(kopf + 4, seite.find('\n', kopf + 4) - kopf - 4);
+    for (const Menuetitel& m : Menues()) {
+      if (m.menue != art.menue) continue;
+      std::string text(m.Text);
+      std::erase(text, '&');
+      EXPECT_EQ(menue, text) << zeile;
+    }
+  }
+}
+
+TEST(Dokumente, HandWrittenTextsCountTheKindsOfTheCatalogue) {
+  const fs::path quellen(TELVARIN_QUELLEN);
+  for (const char* datei : {"README.md", "debian/control", "debian/changelog"}) {
+    AnzahlPruefen(quellen / datei);
+  }
+}
+
+// README's guide for teachers names the exercise menus: all of them, and only those.
+TEST(Dokumente, TheReadmeNamesTheMenusOfTheCatalogue) {
+  const std::string text = EineZeile(Lesen(fs::path(TELVARIN_QUELLEN) / "README.md"));
+  std::smatch satz;
+  ASSERT_TRUE(std::regex_search(text, satz, std::regex("In den Menüs (.*?) wählen die Kinder")));
+  std::set<std::string> genannt, katalog;
+  const std::string liste = satz[1].str();
+  static const std::regex name("„([^“]+)“");
+  for (std::sregex_iterator it(liste.begin(), liste.end(), name), ende; it != ende; ++it) {
+    genannt.insert((*it)[1].str());
+  }
+  for (const Menuetitel& m : Menues()) {
+    std::string t(m.Text);
+    std::erase(t, '&');
+    katalog.insert(t);
+  }
+  EXPECT_EQ(genannt, katalog);
+}
+
+// The check above sees a stale count, in digits or in words, and a text without one.
+TEST(Dokumente, TheCountCheckSeesAStaleCount) {
+  EXPECT_TRUE(AnzahlFehler("offers " + kAnzahl + " kinds of exercise").empty());
+  for (const std::string& text :
+       {std::string("offers 21 kinds of exercise"),
+        std::string("bietet zweiundzwanzig\nAufgabenarten"),
+        "The " + kAnzahl + " kinds of exercise, and twenty-two kinds of exercise",
+        std::string("no count")}) {
+    EXPECT_FALSE(AnzahlFehler(text).empty()) << text;
+  }
+}
+
+}  // namespace
