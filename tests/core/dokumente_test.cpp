@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the documents say about the exercise kinds is what the catalogue
-// holds: the manual pages and the AppStream metadata as the build fills them,
-// and the texts that are written by hand (README, the Debian package's
-// description and changelog), which must state the number in digits that
-// this test can check, never as a word that would go stale unseen.
+// holds: the manual pages and the AppStream metadata as the build fills them.
+// The texts written by hand (README, the Debian package's description and
+// changelog) state no number of kinds at all, so that a new kind leaves them
+// true; README's guide for teachers names the menus, and names them all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,24 +37,29 @@ std::string EineZeile(std::string text) {
 
 const std::string kAnzahl = std::to_string(Aufgabenarten().size());
 
-// What is wrong with the counts of kinds in a text: a count that is not the
-// catalogue's, a count written as a word, or no count at all.
-std::vector<std::string> AnzahlFehler(const std::string& roh) {
+// Every count of kinds in a text, in digits or (from eleven on) in words.
+std::vector<std::string> Anzahlen(const std::string& roh) {
   const std::string text = EineZeile(roh);
-  std::vector<std::string> fehler;
-  static const std::regex anzahl(R"((\d+) (?:kinds of exercise|Aufgabenarten))");
-  int gefunden = 0;
-  for (std::sregex_iterator it(text.begin(), text.end(), anzahl), ende; it != ende; ++it) {
-    if ((*it)[1].str() != kAnzahl) fehler.push_back(it->str() + ", not " + kAnzahl);
-    ++gefunden;
-  }
-  if (gefunden == 0) fehler.push_back("no count of kinds in digits");
-  // Number words from eleven on, in English and German.
-  static const std::regex wort(
-      R"((?:eleven|twelve|teen|ty(?:-[a-z]+)?|elf|zwölf|zehn|zig|ßig)\s+(?:kinds of exercise|Aufgabenarten))",
+  static const std::regex anzahl(
+      R"((\d+|\S*(?:eleven|twelve|teen|ty(?:-[a-z]+)?|elf|zwölf|zehn|zig|ßig)) )"
+      R"((?:kinds of exercise|Aufgabenarten))",
       std::regex::icase);
-  std::smatch treffer;
-  if (std::regex_search(text, treffer, wort)) fehler.push_back("in words: " + treffer.str());
+  std::vector<std::string> gefunden;
+  for (std::sregex_iterator it(text.begin(), text.end(), anzahl), ende; it != ende; ++it) {
+    gefunden.push_back((*it)[1].str());
+  }
+  return gefunden;
+}
+
+// What is wrong with the counts of kinds in a text that the build filled:
+// none, or one that is not the catalogue's number in digits.
+std::vector<std::string> AnzahlFehler(const std::string& text) {
+  const std::vector<std::string> gefunden = Anzahlen(text);
+  std::vector<std::string> fehler;
+  if (gefunden.empty()) fehler.push_back("no count of kinds");
+  for (const std::string& a : gefunden) {
+    if (a != kAnzahl) fehler.push_back(a + ", not " + kAnzahl);
+  }
   return fehler;
 }
 
@@ -104,10 +109,12 @@ TEST(Dokumente, TheGermanManualPageListsEveryKindInItsMenu) {
   }
 }
 
-TEST(Dokumente, HandWrittenTextsCountTheKindsOfTheCatalogue) {
+TEST(Dokumente, HandWrittenTextsCountNoKinds) {
   const fs::path quellen(TELVARIN_QUELLEN);
   for (const char* datei : {"README.md", "debian/control", "debian/changelog"}) {
-    AnzahlPruefen(quellen / datei);
+    const std::string text = Lesen(quellen / datei);
+    ASSERT_FALSE(text.empty()) << datei;
+    EXPECT_EQ(Anzahlen(text), std::vector<std::string>{}) << datei;
   }
 }
 
@@ -130,16 +137,13 @@ TEST(Dokumente, TheReadmeNamesTheMenusOfTheCatalogue) {
   EXPECT_EQ(genannt, katalog);
 }
 
-// The check above sees a stale count, in digits or in words, and a text without one.
-TEST(Dokumente, TheCountCheckSeesAStaleCount) {
+// The checks above see a count in digits and in words, across a line break.
+TEST(Dokumente, TheCountsAreFoundInDigitsAndWords) {
   EXPECT_TRUE(AnzahlFehler("offers " + kAnzahl + " kinds of exercise").empty());
-  for (const std::string& text :
-       {std::string("offers 21 kinds of exercise"),
-        std::string("bietet zweiundzwanzig\nAufgabenarten"),
-        "The " + kAnzahl + " kinds of exercise, and twenty-two kinds of exercise",
-        std::string("no count")}) {
-    EXPECT_FALSE(AnzahlFehler(text).empty()) << text;
-  }
+  EXPECT_FALSE(AnzahlFehler("offers kinds of exercise").empty());
+  EXPECT_EQ(Anzahlen("offers 21 kinds of exercise, bietet zweiundzwanzig\nAufgabenarten; "
+                     "Twenty-two kinds of exercise, the kinds of exercise"),
+            (std::vector<std::string>{"21", "zweiundzwanzig", "Twenty-two"}));
 }
 
 }  // namespace

@@ -43,19 +43,32 @@ constexpr std::array<Menuetitel, 5> kMenues = {{
 
 // In menu order; each menu's entries follow one another.
 std::span<const Aufgabenart* const> Arten() {
+  // clang-format off
   static const auto arten = std::to_array<const Aufgabenart*>({
-      &ArtTortenUndTafeln(),  &ArtPizza(),
-      &ArtAnteile(),          &ArtBruchteile(),
-      &ArtGemischtInBruch(),  &ArtBruchInGemischt(),
-      &ArtErweitern(),        &ArtKuerzen(),
-      &ArtPlusGleichnamig(),  &ArtPlusUngleichnamig(),
-      &ArtPlusGemischt(),     &ArtPlusGemischteAufgaben(),
-      &ArtMinusGleichnamig(), &ArtMinusUngleichnamig(),
-      &ArtMinusGemischt(),    &ArtMinusGemischteAufgaben(),
-      &ArtBruchMalZahl(),     &ArtZahlMalBruch(),
-      &ArtBruchMalBruch(),    &ArtBruchDurchZahl(),
-      &ArtZahlDurchBruch(),   &ArtBruchDurchBruch(),
+      &ArtTortenUndTafeln(),
+      &ArtPizza(),
+      &ArtAnteile(),
+      &ArtBruchteile(),
+      &ArtGemischtInBruch(),
+      &ArtBruchInGemischt(),
+      &ArtErweitern(),
+      &ArtKuerzen(),
+      &ArtPlusGleichnamig(),
+      &ArtPlusUngleichnamig(),
+      &ArtPlusGemischt(),
+      &ArtPlusGemischteAufgaben(),
+      &ArtMinusGleichnamig(),
+      &ArtMinusUngleichnamig(),
+      &ArtMinusGemischt(),
+      &ArtMinusGemischteAufgaben(),
+      &ArtBruchMalZahl(),
+      &ArtZahlMalBruch(),
+      &ArtBruchMalBruch(),
+      &ArtBruchDurchZahl(),
+      &ArtZahlDurchBruch(),
+      &ArtBruchDurchBruch(),
   });
+  // clang-format on
   return arten;
 }
 

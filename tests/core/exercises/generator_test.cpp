@@ -378,7 +378,10 @@ TEST_F(Generator, DrawsInTheOrderOfTheRules) {
 // A code outside the kind table makes no task and returns at once, even when
 // the board already holds the empty answer.
 TEST_F(Generator, UnknownKindGivesAnEmptyAnswerAndReturns) {
-  for (std::int32_t art : {0, -1, 100, 105, 112, 124, 133, 205, 304, 404, 999}) {
+  int geprueft = 0;
+  for (std::int32_t art : {0, -1, 100, 105, 112, 124, 133, 205, 304, 404, 999, 1000}) {
+    if (ArtZuCode(art) != nullptr) continue;  // a kind by now
+    ++geprueft;
     SCOPED_TRACE(art);
     zufall.Seed(3);
     Erzeugt e;
@@ -401,6 +404,7 @@ TEST_F(Generator, UnknownKindGivesAnEmptyAnswerAndReturns) {
     Zufall frisch(3);
     EXPECT_EQ(zufall.R(1000000), frisch.R(1000000));
   }
+  EXPECT_GE(geprueft, 6);
 }
 
 // ---------------------------------------------------------------------------
