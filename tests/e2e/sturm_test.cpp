@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <random>
 
+#include <signal.h>
+
 #include "tests/e2e/telvarin.h"
 #include "tests/e2e/zugfolge.h"
 
@@ -87,6 +89,20 @@ class Eingabe : public Telvarin {
 
   static constexpr unsigned long kKlickNachTasteMs = 100;
 
+  /// An accelerator's key and, right behind it, the close request for the
+  /// window, in this order in the program's queue whatever the machine's
+  /// load: the program is held while both arrive, so it reads them in one go
+  /// and its click on the button, due kKlickNachTasteMs after the key, comes
+  /// after the close. (Alt+F4 through the window manager came too late when
+  /// the machine was busy.)
+  void TasteUndSchliessen(const XFenster& fenster, const QString& taste) const {
+    const auto pid = static_cast<pid_t>(lauf->processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    Xdotool({"key", taste});
+    X().SchliessenSenden(fenster);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+  }
+
   /// The lines of the turn log so far.
   QStringList Protokollzeilen() const {
     QFile datei(protokoll);
@@ -103,8 +119,8 @@ class Eingabe : public Telvarin {
   QString protokoll;
 };
 
-// Alt+P and at once Alt+F4 in the game window: the window closes first; the
-// pass, clicked by its accelerator about 100 ms later, comes to a game that is
+// Alt+P and at once a close request for the game window: the window closes
+// first; the pass, clicked by its accelerator about 100 ms later, comes to a game that is
 // not shown and is dropped: no solution over the title window, nothing more in
 // the turn log (the computer's turn would begin there, before its glide). A
 // new game then runs as any game does.
@@ -116,7 +132,7 @@ TEST_F(Eingabe, APassThatArrivesAfterTheGameClosedIsDropped) {
   ASSERT_TRUE(WarteBisMenschAmZug(spiel, Spielfeld::ZelleFuer(1024)));
   X().Aktivieren(spiel);
   const QStringList vorher = Protokollzeilen();
-  Xdotool({"key", "--delay", "12", "alt+p", "alt+F4"});
+  TasteUndSchliessen(spiel, "alt+p");
   ASSERT_TRUE(X().WarteBisWeg("Erweitern"));
   ASSERT_TRUE(SpaetereEingabeBeantwortet(X().WarteAufFenster(kTitel)));
   EXPECT_EQ(Meldungen(X(), *lauf), 0) << "a message about the closed game";
@@ -138,7 +154,7 @@ TEST_F(Eingabe, APassThatArrivesAfterTheGameClosedIsDropped) {
   EXPECT_TRUE(ZugfolgeGut());
 }
 
-// "dauer": after the first win, Alt+N and at once Alt+F4: the window closes,
+// "dauer": after the first win, Alt+N and at once a close request: the window closes,
 // the new game's click comes to a hidden window and is dropped; closing the
 // title window then ends the program, which neither lingers nor spins.
 TEST_F(Eingabe, NochmalAfterTheGameClosedIsDroppedAndTheProgramEnds) {
@@ -149,8 +165,9 @@ TEST_F(Eingabe, NochmalAfterTheGameClosedIsDroppedAndTheProgramEnds) {
   ASSERT_TRUE(WarteBis([&] { return X().Fenster("Schade!").has_value(); }, 60000));
   X().Taste("Schade!", "Return");
   ASSERT_TRUE(X().WarteBisWeg("Schade!"));
-  X().Aktivieren(X().WarteAufFenster("Erweitern"));
-  Xdotool({"key", "--delay", "12", "alt+n", "alt+F4"});
+  const XFenster fertig = X().WarteAufFenster("Erweitern");
+  X().Aktivieren(fertig);
+  TasteUndSchliessen(fertig, "alt+n");
   ASSERT_TRUE(X().WarteBisWeg("Erweitern"));
   const XFenster titel = X().WarteAufFenster(kTitel);
   ASSERT_TRUE(SpaetereEingabeBeantwortet(titel));

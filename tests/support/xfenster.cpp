@@ -300,6 +300,20 @@ void XSitzung::SchliessenAnfragen(const XFenster& fenster) const {
   AnDieWurzel(fenster.Nummer(), "_NET_CLOSE_WINDOW", {0, 2, 0, 0, 0});
 }
 
+void XSitzung::SchliessenSenden(const XFenster& fenster) const {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = fenster.Nummer();
+  e.type = Atom("WM_PROTOCOLS");
+  e.data.data32[0] = Atom("WM_DELETE_WINDOW");
+  e.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(xcb_, 0, fenster.Nummer(), XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&e));
+  // A round trip: the server has handled the request when its reply comes.
+  free(xcb_get_input_focus_reply(xcb_, xcb_get_input_focus(xcb_), nullptr));
+}
+
 // ---------------------------------------------------------------- input
 
 void XSitzung::Taste(const XFenster& fenster, const QString& tasten) const {

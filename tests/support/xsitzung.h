@@ -153,6 +153,10 @@ class XSitzung {
   void VersteckenDurchNetWmState(const XFenster& fenster) const;
   /// Asks the manager to close the window, as its close button would (_NET_CLOSE_WINDOW).
   void SchliessenAnfragen(const XFenster& fenster) const;
+  /// Sends the close request straight to the window, as a window manager
+  /// passes it on (WM_PROTOCOLS with WM_DELETE_WINDOW), and returns once the
+  /// X server has queued it for the program.
+  void SchliessenSenden(const XFenster& fenster) const;
   // ------------------------------------------------------------ input
   /// Keys (xdotool names, e.g. "alt+g", "Return") typed into that window. The
   /// window is made active first, as a pupil would click on it.
