@@ -339,6 +339,7 @@ class NamensLeser {
     gleich_ = 0;
     gezeigt_.clear();
     mehr_ = false;
+    tab_ = false;
     return true;
   }
 
@@ -359,15 +360,29 @@ class NamensLeser {
     for (const char c : teil) {
       if (mehr_) return;  // nothing more to learn of this name
       const auto b = static_cast<unsigned char>(c);
-      // C0, DEL and the bytes that decode to C1 control codes are not shown.
+      // A TAB after something shown is a space once something follows; a run
+      // of them is one (an empty column between first and last name).
+      if (c == '\t') {
+        tab_ = tab_ || !gezeigt_.empty();
+        continue;
+      }
+      // Other C0, DEL and the bytes that decode to C1 control codes are not shown.
       if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
         continue;
       }
-      if (gezeigt_.size() < hoechstens_) {
-        gezeigt_ += c;
-      } else if (c != ' ') {
-        mehr_ = true;
+      if (tab_) {
+        tab_ = false;
+        Zeigen(' ');
       }
+      Zeigen(c);
+    }
+  }
+
+  void Zeigen(char c) {
+    if (gezeigt_.size() < hoechstens_) {
+      gezeigt_ += c;
+    } else if (c != ' ') {
+      mehr_ = true;
     }
   }
 
@@ -379,6 +394,7 @@ class NamensLeser {
   bool leer_ = true;        // no byte of a name yet
   std::string gezeigt_;     // the characters shown, Windows-1252
   bool mehr_ = false;       // a character shown past them that is no space
+  bool tab_ = false;        // a TAB after something shown, not yet shown as a space
 };
 
 }  // namespace

@@ -24,8 +24,10 @@ inline constexpr std::size_t kLaengsterWert = PATH_MAX - 1;
 /// file and is no word), and is still the key's last line.
 std::string CfgWert(const std::string& fileName, std::string_view key);
 /// The display name of loginName in the user file that the configuration names,
-/// as it is shown: without control characters and trailing spaces, and at most
-/// its first hoechstens characters.
+/// as it is shown: a TAB between its characters as one space (a school's list
+/// with first and last name in two columns), other control characters, TABs
+/// before it and trailing spaces left out, and at most its first hoechstens
+/// characters.
 std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName,
                          std::size_t hoechstens = std::string::npos);
 /// Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined

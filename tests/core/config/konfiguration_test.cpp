@@ -145,6 +145,9 @@ TEST_F(Dateien, BenutzerNameHoldsOnlyTheCharactersShown) {
       {"A  " + std::string(kMB, ' ') + "b", 3, "A  "},
       {"A  " + std::string(kMB, '\x01'), 3, "A"},
       {"\x01\x02Max\x81Muster", 6, "MaxMus"},
+      {"Max\tMuster", 4, "Max "},  // the TAB's space counts among them
+      {"Max\t" + std::string(kMB, '\t') + "Muster", 3, "Max"},
+      {"Max\t" + std::string(kMB, '\t'), 80, "Max"},
       {"  Max", 3, "  M"},
       {"M\xfcller" + std::string(kMB, 'r'), 2, "Mü"},
       {std::string(kMB, '\x02'), 3, ""},
@@ -175,7 +178,13 @@ TEST_F(Dateien, BenutzerNameTakesTheFirstNonEmptyNameOfTheLogin) {
       {cfg, "user.txt", "max \tMax\r\n", "max", ""},  // no cleaning: the space counts
       {cfg, "user.txt", "max Max\r\nmax\r\n", "max", ""},
       {cfg, "user.txt", "\tmax\tMax\r\n", "\tmax", "Max"},  // the first character is key
-      {cfg, "user.txt", "max\tMax\tMuster\r\n", "max", "MaxMuster"},  // a TAB is not shown
+      // A TAB between characters is one space (first and last name in two
+      // columns), a run of them too; before the name and at its end it is not shown.
+      {cfg, "user.txt", "max\tMax\tMuster\r\n", "max", "Max Muster"},
+      {cfg, "user.txt", "max\tMax\t\t\x01\tMuster\r\n", "max", "Max Muster"},
+      {cfg, "user.txt", "max\t\t\tMax\t\r\n", "max", "Max"},
+      {cfg, "user.txt", "max\tMax \tMuster\t \t\r\n", "max", "Max  Muster"},
+      {cfg, "user.txt", "max\t\t\r\nmax\tZweiter\r\n", "max", ""},  // a name of TABs
       {cfg, "user.txt", "a\tA\rmax\tMax\r", "max", "Max"},
       {cfg, "user.txt", std::string("max\tMa\0x\r\n", 10), "max", "Ma"},
       {cfg, "user.txt", "max\tMax\r\n", "moritz", ""},
