@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <optional>
 
 #include "core/config/texte.h"
+#include "core/config/zahllesen.h"
 
 namespace {
 
@@ -214,18 +216,54 @@ Leser DateiLesen(const std::string& name, const Argumente&... argumente) {
   return Leser(argumente...);
 }
 
+// How a value is cleaned: as a number (ZahlBereinigen), or as a text, of
+// which only spaces and parentheses go.
+enum class Reinigung { Zahl, Text };
+
+// The cleaning of a text that comes in pieces, held up to a limit (as
+// ZahlBereiniger does for numbers).
+class TextBereiniger {
+ public:
+  explicit TextBereiniger(std::size_t hoechstens) : hoechstens_(hoechstens) {}
+
+  void Anhaengen(std::string_view teil) {
+    for (const char c : teil) {
+      if (c == ' ' || c == '(' || c == ')') continue;
+      if (text_.size() == hoechstens_) {
+        zuLang_ = true;
+        return;
+      }
+      text_ += c;
+    }
+  }
+  std::optional<std::string> Ergebnis() const {
+    return zuLang_ ? std::nullopt : std::optional<std::string>(text_);
+  }
+
+ private:
+  std::size_t hoechstens_;
+  std::string text_;
+  bool zuLang_ = false;
+};
+
 // The configuration file: the last line whose key, cleaned and decoded, is the
 // wanted one gives the value, cleaned. Of a line only the cleaned key is held
 // (up to the wanted key's length, beyond which it cannot match) and the
 // cleaned value of a matching key, up to the longest value that can count.
 class CfgLeser {
  public:
-  explicit CfgLeser(std::string_view key) : key_(key) {}
+  CfgLeser(std::string_view key, Reinigung reinigung) : key_(key), reinigung_(reinigung) {}
 
   bool Stueck(std::string_view teil, bool ende) {
     const std::size_t laenge = teil.size();
     if (abschnitt_ == Abschnitt::Schluessel) SchluesselLesen(teil, ende);
-    if (abschnitt_ == Abschnitt::Wert) wert_.Anhaengen(teil);
+    if (abschnitt_ == Abschnitt::Wert) {
+      if (reinigung_ == Reinigung::Zahl) {
+        wert_.Anhaengen(teil);
+      } else {
+        text_.Anhaengen(teil);
+      }
+    }
     laenge_ += laenge;
     if (!ende) return true;
     // A line without "=": its key is all of it but its last character, its
@@ -234,7 +272,9 @@ class CfgLeser {
       letzter_ = std::string();
     } else if (abschnitt_ == Abschnitt::Wert) {
       // A value too long to count is of no use: none, as an empty one.
-      letzter_ = wert_.Ergebnis().value_or(std::string());
+      const std::optional<std::string> wert =
+          reinigung_ == Reinigung::Zahl ? wert_.Ergebnis() : text_.Ergebnis();
+      letzter_ = wert.value_or(std::string());
     }
     abschnitt_ = Abschnitt::Schluessel;
     laenge_ = 0;
@@ -270,6 +310,7 @@ class CfgLeser {
       if (SchluesselPasst()) {
         abschnitt_ = Abschnitt::Wert;
         wert_ = ZahlBereiniger(kLaengsterWert);
+        text_ = TextBereiniger(kLaengsterWert);
         teil.remove_prefix(gleich + 1);
       } else {
         abschnitt_ = Abschnitt::Uebergehen;
@@ -303,11 +344,13 @@ class CfgLeser {
   }
 
   std::string_view key_;
+  Reinigung reinigung_;
   Abschnitt abschnitt_ = Abschnitt::Schluessel;
   std::size_t laenge_ = 0;       // bytes of the line so far
   std::optional<char> letztes_;  // the last character so far, held back from the key
   ZahlBereiniger schluessel_{key_.size()};
   ZahlBereiniger wert_{kLaengsterWert};
+  TextBereiniger text_{kLaengsterWert};
   std::string letzter_;  // the cleaned value of the last matching line
 };
 
@@ -408,7 +451,11 @@ std::string AusCp1252(std::string_view bytes) {
 }
 
 std::string CfgWert(const std::string& fileName, std::string_view key) {
-  return DateiLesen<CfgLeser>(fileName, key).Wert();
+  return DateiLesen<CfgLeser>(fileName, key, Reinigung::Zahl).Wert();
+}
+
+std::string CfgText(const std::string& fileName, std::string_view key) {
+  return DateiLesen<CfgLeser>(fileName, key, Reinigung::Text).Wert();
 }
 
 std::string BenutzerName(const std::string& cfgFileName, std::string_view loginName,
@@ -424,3 +471,251 @@ std::string EnvWert(const char* name) {
 }
 
 std::string LoginName() { return EnvWert("LOGINNAME"); }
+
+// ---------------------------------------------------------------- the teacher's choices
+
+namespace {
+
+// A value as a note quotes it: without control characters, long ones cut.
+std::string Zitat(std::string_view wert) {
+  constexpr std::size_t kLaengstesZitat = 40;
+  std::string gezeigt = OhneSteuerzeichen(wert);
+  const std::string kurz = ErsteZeichen(gezeigt, kLaengstesZitat);
+  return kurz.size() < gezeigt.size() ? kurz + "…" : gezeigt;
+}
+
+std::string InAnfuehrung(std::string_view text) { return "„" + Zitat(text) + "“"; }
+
+// "a, b und c".
+std::string Aufzaehlung(const std::vector<std::string>& teile) {
+  std::string s;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    if (i > 0) s += i + 1 == teile.size() ? " und " : ", ";
+    s += teile[i];
+  }
+  return s;
+}
+
+// The items of a list value: separated by "," (or ";"); empty items left out.
+std::vector<std::string_view> Teile(std::string_view wert) {
+  std::vector<std::string_view> teile;
+  while (!wert.empty()) {
+    const std::size_t ende = wert.find_first_of(",;");
+    const std::string_view teil = wert.substr(0, ende);
+    if (!teil.empty()) teile.push_back(teil);
+    if (ende == std::string_view::npos) break;
+    wert.remove_prefix(ende + 1);
+  }
+  return teile;
+}
+
+// A number of decimal digits only; one beyond the 32-bit range counts as its
+// largest value, which no kind has.
+std::optional<std::int32_t> Nummer(std::string_view text) {
+  constexpr std::int32_t kGroesste = std::numeric_limits<std::int32_t>::max();
+  if (text.empty()) return std::nullopt;
+  std::int32_t n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n > (kGroesste - (c - '0')) / 10 ? kGroesste : n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Which of the words a value is (compared without regard to the case of a to z).
+template <typename T>
+struct Wort {
+  std::string_view text;
+  T wert;
+};
+
+template <typename T, std::size_t N>
+std::optional<T> WortLesen(std::string_view wert, const Wort<T> (&woerter)[N]) {
+  for (const Wort<T>& w : woerter) {
+    if (GleichOhneGrossKlein(wert, w.text)) return w.wert;
+  }
+  return std::nullopt;
+}
+
+class Vorgabenleser {
+ public:
+  Vorgabenleser(const std::string& datei, const Artenverzeichnis& arten)
+      : datei_(datei), arten_(arten) {}
+
+  Vorgaben Lesen() {
+    AufgabenartenLesen();
+    ZahlenraumLesen();
+    v_.Bedenkzeit =
+        ZahlLesen("Bedenkzeit", 0, kBedenkzeitHoechstens,
+                  "erlaubt sind ganze Sekunden von 0 (ohne Zeitlimit) bis " +
+                      std::to_string(kBedenkzeitHoechstens) + ". Es gelten 30 Sekunden.");
+    v_.Cursortempo = ZahlLesen("Cursortempo", kCursortempoMindestens, kCursortempoHoechstens,
+                               "erlaubt sind 1 (langsam) bis 7 (schnell). Es gilt die "
+                               "Voreinstellung des Programms.");
+    KuerzenLesen();
+    GegnerLesen();
+    FestlegenLesen();
+    return std::move(v_);
+  }
+
+ private:
+  void Hinweis(std::string_view key, std::string_view wert, std::string_view text) {
+    v_.Hinweise.push_back(std::string(key) + "=" + Zitat(wert) + ": " + std::string(text));
+  }
+
+  void AufgabenartenLesen() {
+    const std::string wert = CfgText(datei_, "Aufgabenarten");
+    if (wert.empty()) return;
+    std::vector<bool> angeboten(arten_.Codes.size(), false);
+    const auto anbieten = [&](std::int32_t von, std::int32_t bis) {
+      bool eine = false;
+      for (std::size_t i = 0; i < arten_.Codes.size(); ++i) {
+        if (von <= arten_.Codes[i] && arten_.Codes[i] <= bis) angeboten[i] = eine = true;
+      }
+      return eine;
+    };
+    std::vector<std::string> fehler;
+    for (const std::string_view teil : Teile(wert)) {
+      const std::string fehlerText = AufgabenartLesen(teil, anbieten);
+      if (!fehlerText.empty()) fehler.push_back(fehlerText);
+    }
+    std::vector<std::int32_t> codes;
+    for (std::size_t i = 0; i < angeboten.size(); ++i) {
+      if (angeboten[i]) codes.push_back(arten_.Codes[i]);
+    }
+    if (!codes.empty()) v_.Aufgabenarten = std::move(codes);
+    if (fehler.empty() && v_.Aufgabenarten) return;
+    std::string text = Aufzaehlung(fehler);
+    if (!text.empty()) text += ". ";
+    text += v_.Aufgabenarten ? "Angeboten werden nur die übrigen Angaben."
+                             : "Angeboten werden alle Aufgabenarten.";
+    Hinweis("Aufgabenarten", wert, text);
+  }
+
+  // One item: a code, a range of codes ("-" or an en dash between), or a
+  // menu's name. What is wrong with it; empty when it offers kinds.
+  template <typename Anbieten>
+  std::string AufgabenartLesen(std::string_view teil, const Anbieten& anbieten) const {
+    for (const Artenverzeichnis::Menue& menue : arten_.Menues) {
+      if (!GleichOhneGrossKlein(teil, menue.Name)) continue;
+      for (const std::int32_t code : menue.Codes) anbieten(code, code);
+      return {};
+    }
+    const std::string zitat = InAnfuehrung(teil);
+    std::size_t strich = teil.find('-');
+    std::size_t strichLaenge = 1;
+    if (const std::size_t gedankenstrich = teil.find("–"); gedankenstrich < strich) {
+      strich = gedankenstrich;
+      strichLaenge = std::string_view("–").size();
+    }
+    if (strich != std::string_view::npos) {
+      const auto von = Nummer(teil.substr(0, strich));
+      const auto bis = Nummer(teil.substr(strich + strichLaenge));
+      if (!von || !bis) return zitat + " ist kein Bereich von Nummern";
+      if (*von > *bis) return zitat + " geht rückwärts";
+      if (!anbieten(*von, *bis)) return zitat + " enthält keine Aufgabenart";
+      return {};
+    }
+    if (const auto code = Nummer(teil)) {
+      return anbieten(*code, *code) ? std::string() : zitat + " ist keine Aufgabenart";
+    }
+    return zitat + " ist weder eine Nummer noch ein Menü";
+  }
+
+  void ZahlenraumLesen() {
+    // "groß" as Windows-1252 writes it, as "gross", and as a file saved as
+    // UTF-8 by mistake reads in Windows-1252.
+    static constexpr Wort<Zahlenraumstufe> kWoerter[] = {
+        {"klein", Zahlenraumstufe::Klein},
+        {"mittel", Zahlenraumstufe::Mittel},
+        {"groß", Zahlenraumstufe::Gross},
+        {"gross", Zahlenraumstufe::Gross},
+        {"gro\u00c3\u0178", Zahlenraumstufe::Gross},
+    };
+    const std::string wert = CfgText(datei_, "Zahlenraum");
+    if (wert.empty()) return;
+    if (const auto stufe = WortLesen(wert, kWoerter)) {
+      v_.Zahlenraum = *stufe;
+    } else {
+      Hinweis("Zahlenraum", wert, "erlaubt sind klein, mittel und groß. Es gilt mittel.");
+    }
+  }
+
+  std::optional<std::int32_t> ZahlLesen(std::string_view key, std::int32_t von, std::int32_t bis,
+                                        const std::string& sonst) {
+    const std::string wert = CfgText(datei_, key);
+    if (wert.empty()) return std::nullopt;
+    const std::optional<std::int32_t> zahl = GanzzahlLesen(wert);
+    if (zahl && von <= *zahl && *zahl <= bis) return zahl;
+    Hinweis(key, wert, sonst);
+    return std::nullopt;
+  }
+
+  void KuerzenLesen() {
+    static constexpr Wort<Kuerzvorgabe> kWoerter[] = {
+        {"fragen", Kuerzvorgabe::Fragen}, {"ja", Kuerzvorgabe::Ja}, {"nein", Kuerzvorgabe::Nein}};
+    const std::string wert = CfgText(datei_, "Kuerzen");
+    if (wert.empty()) return;
+    if (const auto k = WortLesen(wert, kWoerter)) {
+      v_.Kuerzen = *k;
+    } else {
+      Hinweis("Kuerzen", wert, "erlaubt sind fragen, ja und nein. Es gilt fragen.");
+    }
+  }
+
+  void GegnerLesen() {
+    static constexpr Wort<Gegnervorgabe> kWoerter[] = {{"frei", Gegnervorgabe::Frei},
+                                                       {"Computer", Gegnervorgabe::Computer},
+                                                       {"Mensch", Gegnervorgabe::Mensch}};
+    const std::string wert = CfgText(datei_, "Gegner");
+    if (wert.empty()) return;
+    if (const auto g = WortLesen(wert, kWoerter)) {
+      v_.Gegner = *g;
+    } else {
+      Hinweis("Gegner", wert, "erlaubt sind frei, Computer und Mensch. Es gilt frei.");
+    }
+  }
+
+  void FestlegenLesen() {
+    static constexpr Wort<Festfeld> kWoerter[] = {{"Bedenkzeit", Festfeld::Bedenkzeit},
+                                                  {"Cursortempo", Festfeld::Cursortempo},
+                                                  {"Gegner", Festfeld::Gegner}};
+    const std::string wert = CfgText(datei_, "Festlegen");
+    if (wert.empty()) return;
+    std::vector<std::string> fehler;
+    for (const std::string_view teil : Teile(wert)) {
+      const auto feld = WortLesen(teil, kWoerter);
+      if (!feld) {
+        fehler.push_back(InAnfuehrung(teil) + " lässt sich nicht festlegen");
+      } else if (*feld == Festfeld::Gegner && v_.Gegner == Gegnervorgabe::Frei) {
+        // A free choice of the opponent is no choice to fix.
+        fehler.push_back("„Gegner“ ist frei (es fehlt Gegner=Computer oder Gegner=Mensch)");
+      } else if (!v_.Fest(*feld)) {
+        v_.Festgelegt.push_back(*feld);
+      }
+    }
+    if (fehler.empty()) return;
+    Hinweis("Festlegen", wert,
+            Aufzaehlung(fehler) +
+                ". Das fällt weg; festlegen lassen sich Bedenkzeit, Cursortempo und Gegner.");
+  }
+
+  const std::string& datei_;
+  const Artenverzeichnis& arten_;
+  Vorgaben v_;
+};
+
+}  // namespace
+
+bool Vorgaben::Angeboten(std::int32_t code) const {
+  return !Aufgabenarten ||
+         std::find(Aufgabenarten->begin(), Aufgabenarten->end(), code) != Aufgabenarten->end();
+}
+
+bool Vorgaben::Fest(Festfeld feld) const {
+  return std::find(Festgelegt.begin(), Festgelegt.end(), feld) != Festgelegt.end();
+}
+
+Vorgaben VorgabenLesen(const std::string& fileName, const Artenverzeichnis& arten) {
+  return Vorgabenleser(fileName, arten).Lesen();
+}

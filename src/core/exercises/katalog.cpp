@@ -88,3 +88,19 @@ bool IstBildart(std::int32_t code) {
   const Aufgabenart* art = ArtZuCode(code);
   return art && art->IstBildart();
 }
+
+Artenverzeichnis KatalogVerzeichnis() {
+  Artenverzeichnis verzeichnis;
+  for (const Menuetitel& m : Menues()) {
+    Artenverzeichnis::Menue menue;
+    for (const char c : m.Text) {
+      if (c != '&') menue.Name += c;
+    }
+    for (const Aufgabenart* art : Arten()) {
+      if (art->menue == m.menue) menue.Codes.push_back(art->Code);
+    }
+    verzeichnis.Menues.push_back(std::move(menue));
+  }
+  for (const Aufgabenart* art : Arten()) verzeichnis.Codes.push_back(art->Code);
+  return verzeichnis;
+}

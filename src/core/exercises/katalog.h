@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/aufgabenart.h"
 
 struct Menuetitel {
@@ -65,3 +66,7 @@ Artenliste Aufgabenarten();
 const Aufgabenart* ArtZuCode(std::int32_t code);
 /// Whether the kind of this code shows its tasks as pictures.
 bool IstBildart(std::int32_t code);
+/// What the reader of the teacher's Aufgabenarten= must know of the
+/// catalogue: every code, and each menu's name as the pupil reads it
+/// ("Grundlagen") with its codes.
+Artenverzeichnis KatalogVerzeichnis();

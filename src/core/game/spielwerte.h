@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/konfiguration.h"
+
 struct Spieleinstellungen {
   std::string Spieler1;          ///< name of player 1 (left board), at most 80 characters
   std::string Spieler2;          ///< name of player 2 (right board); "PC" is the computer
@@ -13,6 +15,8 @@ struct Spieleinstellungen {
   std::int32_t Cursortempo = 1;  ///< pixels per step of the computer's pointer glide
   bool ErgebnisKuerzen = false;  ///< reduce results of +, - and * tasks
   std::int32_t Aufgabenart = 0;  ///< exercise kind code (101 .. 403)
+  /// The number ranges the tasks are drawn from (the teacher's Zahlenraum=).
+  Zahlenraumstufe Zahlenraum = Zahlenraumstufe::Mittel;
 };
 
 /// A player is the computer exactly when its name is "PC" (case-sensitive).
@@ -22,3 +26,16 @@ inline bool IstPlatzhalter(const std::string& name) { return name == "Mensch"; }
 
 /// Longest stored player name, in characters.
 constexpr std::size_t kNamenLaenge = 80;
+
+/// The settings as the teacher's choices start them, once the players' names
+/// are set (player 2 the computer): the start values of the thinking time and
+/// the pointer's speed where given, the number range, the reduce decision
+/// where it is not asked, and player 2 a pupil still to be named where the
+/// opponent is to be a person. What is not chosen stays.
+inline void VorgabenAnwenden(const Vorgaben& v, Spieleinstellungen& einst) {
+  if (v.Bedenkzeit) einst.Bedenkzeit = *v.Bedenkzeit;
+  if (v.Cursortempo) einst.Cursortempo = *v.Cursortempo;
+  einst.Zahlenraum = v.Zahlenraum;
+  if (v.Kuerzen != Kuerzvorgabe::Fragen) einst.ErgebnisKuerzen = v.Kuerzen == Kuerzvorgabe::Ja;
+  if (v.Gegner == Gegnervorgabe::Mensch) einst.Spieler2 = "Mensch";
+}
