@@ -102,6 +102,16 @@ void bilder(Blatt& blatt) {
       {3, 8, kPizza, 404, 124},
       {3, 8, kPizza, 256, 190},
       {5, 12, kPizza, 221, 190},
+      // The largest pictures of Zahlenraum=groß, the smallest bar of rows and
+      // columns of "klein".
+      {7, 20, kPizza, 256, 150},
+      {13, 18, kPizza, 221, 190},
+      {5, 12, kStreifenVerteilt, 256, 150},
+      {7, 12, kTorteAmStueck, 256, 150},
+      {29, 48, kTafelAmStueck, 256, 150},
+      {11, 40, kTafelVerteilt, 221, 190},
+      {5, 6, kTafelAmStueck, 256, 150},
+      {2, 9, kTafelVerteilt, 256, 150},
   };
   for (const Fall& f : faelle) {
     const QString name = QStringLiteral("%1/%2 Art %3 (%4 × %5)")

@@ -57,6 +57,30 @@ struct Katalogdaten {
   std::string_view Meldung;  ///< shown in a message box before the game, if any
 };
 
+/// A kind's number ranges, one record for each Zahlenraumstufe: the numbers
+/// its tasks are drawn from (denominators, whole parts, factors, ...). Mittel
+/// is the game's own; Klein and Gross are designed per kind so that a board
+/// still gets 25 different answers, with some to spare for the fresh tasks.
+template <typename Raum>
+struct Zahlenraeume {
+  Raum Klein, Mittel, Gross;
+  const Raum& operator[](Zahlenraumstufe stufe) const {
+    switch (stufe) {
+      case Zahlenraumstufe::Klein: return Klein;
+      case Zahlenraumstufe::Mittel: return Mittel;
+      case Zahlenraumstufe::Gross: return Gross;
+    }
+    return Mittel;
+  }
+};
+
+/// One range of numbers a kind draws from, as the teachers' table shows it.
+struct Zahlangabe {
+  std::string_view Was;             ///< what the numbers are, in German: "Nenner", "Ganze", ...
+  Bereich bereich;                  ///< from .. to, both included
+  std::vector<std::int32_t> Werte;  ///< where the numbers are no range: these, in order
+};
+
 /// How a kind's task, answer and help are shown: data the windows and the
 /// drawing code follow.
 struct Anzeige {
@@ -87,6 +111,10 @@ class Aufgabenart : public Katalogdaten {
   /// seed gives the same tasks again.
   virtual void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild& Bild,
                       const ErzeugerUmgebung& u) const = 0;
+
+  /// The numbers the kind draws from at this stufe, in the order its rules
+  /// draw them; what the teachers' table of number ranges shows.
+  virtual std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const = 0;
 
   /// The help window's explanation of the task on show; UTF-8, CR line breaks.
   virtual std::string Erklaerung(const Hilfefall& fall) const = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/aufgabe.h"
 #include "core/exercises/zufall.h"
 #include "core/fractions/bruch.h"
@@ -17,11 +18,14 @@
 using TAntworten = std::array<TBruch, 25>;
 
 /// What a drawing takes from its caller. The game passes the process-wide
-/// random generator, Einst.ErgebnisKuerzen and its game state's BildErzeugt.
+/// random generator, Einst.ErgebnisKuerzen, its game state's BildErzeugt and
+/// Einst.Zahlenraum.
 struct ErzeugerUmgebung {
   Zufall& zufall;        ///< every draw, in the order the kind's rules make them
   bool ergebnisKuerzen;  ///< reduce the answers of +, - and * tasks
   bool& bildErzeugt;     ///< set to true by a drawing of a picture kind; never cleared here
+  /// Which of its number ranges the kind draws from; Mittel is the game's own.
+  Zahlenraumstufe stufe = Zahlenraumstufe::Mittel;
 };
 
 /// Fills T's operands from the numbers of A and B (texts rebuilt) and its

@@ -59,7 +59,8 @@ void Spielablauf::NeuesSpiel() {
   loesung_.reset();
   zug_ = Zug{};
 
-  const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
+  const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt,
+                                  einst_.Zahlenraum};
   for (int l = 1; l <= 5; ++l) {
     for (int k = 1; k <= 5; ++k) {
       for (TBrett* brett : {&spiel_.Brett1, &spiel_.Brett2}) {
@@ -152,7 +153,8 @@ void Spielablauf::ZugBeginnen() {
 
   const double p = zug.computer ? kNeueAufgabeComputer : kNeueAufgabeMensch;
   if (zufall_.F() < p && !IstBildart(einst_.Aufgabenart)) {
-    const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt};
+    const ErzeugerUmgebung umgebung{zufall_, einst_.ErgebnisKuerzen, spiel_.BildErzeugt,
+                                    einst_.Zahlenraum};
     AufgabeErzeugen(einst_.Aufgabenart, Antworten(brett), spiel_.AktErgebnis, spiel_.AktAufgabe,
                     spiel_.AktBild, umgebung);
     zug.frisch = true;

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <string>
 
+#include "core/exercises/katalog.h"
+
 #include "gui/platform/paintbox.h"
 #include "gui/platform/palette.h"
 #include "tests/support/pixel.h"
@@ -203,6 +205,40 @@ TEST_F(SatzTest, LoeschenFillsTheWholeBoxWithTheColourFirst) {
                         {box.Width() - 1, box.Height() - 1}}) {
       EXPECT_EQ(px(x, y), erwartet) << x << "," << y;
     }
+  }
+}
+
+// Zahlenraum=groß: no answer of any kind is wider in a cell than the widest
+// answer of "mittel" already is, so the cells hold them as they hold today's.
+TEST(Zahlenraumbreite, GrossAnswersAreNoWiderThanTheWidestOfMittel) {
+  PaintBox box(nullptr);
+  // The widest of n answers of each kind, with and without reduced results.
+  const auto breiteste = [&box](const Aufgabenart& art, Zahlenraumstufe stufe) {
+    constexpr int kAnzahl = 5000;
+    Zufall zufall(4711);
+    bool bildErzeugt = false;
+    std::pair<int, std::string> breiteste{0, ""};
+    for (int i = 0; i < kAnzahl; ++i) {
+      const ErzeugerUmgebung u{zufall, i % 2 == 1, bildErzeugt, stufe};
+      TBruch E;
+      TBrAufgabe A;
+      TBruchBild B;
+      AufgabeErzeugen(art.Code, {}, E, A, B, u);
+      const int breite = AntwortMessen(E, art.anzeige.antwort, box).Breite;
+      if (breite > breiteste.first) {
+        breiteste = {breite, std::string(E.GanzeText) + " " + std::string(E.ZaehlerText) + "/" +
+                                 std::string(E.NennerText)};
+      }
+    }
+    return breiteste;
+  };
+  int mittel = 0;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    mittel = std::max(mittel, breiteste(art, Zahlenraumstufe::Mittel).first);
+  }
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    const auto [breite, antwort] = breiteste(art, Zahlenraumstufe::Gross);
+    EXPECT_LE(breite, mittel) << art.Code << ": " << antwort;
   }
 }
 

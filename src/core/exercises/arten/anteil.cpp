@@ -16,18 +16,25 @@ struct Zahlenraum {
   Bereich Teil;  ///< a
   Bereich Mehr;  ///< b - a
 };
-constexpr Zahlenraum kMittel{{2, 20}, {1, 100}};
+constexpr Zahlenraeume<Zahlenraum> kRaeume{
+    {{2, 10}, {1, 20}}, {{2, 20}, {1, 100}}, {{2, 50}, {1, 200}}};
 
 class Anteil final : public Aufgabenart {
  public:
-  explicit Anteil(const Katalogdaten& daten) : Aufgabenart(daten, {}), raum_(kMittel) {}
+  explicit Anteil(const Katalogdaten& daten) : Aufgabenart(daten, {}), raeume_(kRaeume) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
-    const std::int32_t a = u.zufall.Aus(raum_.Teil);
-    const std::int32_t b = u.zufall.Aus({a + raum_.Mehr.Von, a + raum_.Mehr.Bis});
+    const Zahlenraum& raum = raeume_[u.stufe];
+    const std::int32_t a = u.zufall.Aus(raum.Teil);
+    const std::int32_t b = u.zufall.Aus({a + raum.Mehr.Von, a + raum.Mehr.Bis});
     BruchSetzen(Ergebnis, 0, a, b);
     AufgabeSetzen(Aufgabe, BruchAus(a, 0, 0), BruchAus(b, 0, 0), " von ");
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    return {{"Teil", raum.Teil, {}}, {"Ganzes minus Teil", raum.Mehr, {}}};
   }
 
   std::string Erklaerung(const Hilfefall&) const override {
@@ -50,7 +57,7 @@ class Anteil final : public Aufgabenart {
   }
 
  private:
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 }  // namespace

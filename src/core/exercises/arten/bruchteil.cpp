@@ -17,18 +17,26 @@ struct Zahlenraum {
   Bereich Nenner;
   Bereich Vielfaches;  ///< the quantity is this many times the denominator
 };
-constexpr Zahlenraum kMittel{{2, 12}, {2, 12}};
+constexpr Zahlenraeume<Zahlenraum> kRaeume{
+    {{2, 8}, {2, 10}}, {{2, 12}, {2, 12}}, {{2, 20}, {2, 25}}};
 
 class Bruchteil final : public Aufgabenart {
  public:
-  explicit Bruchteil(const Katalogdaten& daten) : Aufgabenart(daten, {}), raum_(kMittel) {}
+  explicit Bruchteil(const Katalogdaten& daten) : Aufgabenart(daten, {}), raeume_(kRaeume) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
-    const TBruch A = EchterBruch(u.zufall, raum_.Nenner);
-    const std::int32_t w = u.zufall.Aus(raum_.Vielfaches) * A.Nenner;
+    const Zahlenraum& raum = raeume_[u.stufe];
+    const TBruch A = EchterBruch(u.zufall, raum.Nenner);
+    const std::int32_t w = u.zufall.Aus(raum.Vielfaches) * A.Nenner;
     BruchSetzen(Ergebnis, w / A.Nenner * A.Zaehler, 0, 1);
     AufgabeSetzen(Aufgabe, A, BruchAus(w, 0, 1), " von ");
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    return {{"Nenner", raum.Nenner, {}},
+            {"Ganzes als Vielfaches des Nenners", raum.Vielfaches, {}}};
   }
 
   std::string Erklaerung(const Hilfefall& fall) const override {
@@ -59,7 +67,7 @@ class Bruchteil final : public Aufgabenart {
   }
 
  private:
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 }  // namespace

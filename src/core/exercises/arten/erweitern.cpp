@@ -22,27 +22,39 @@ struct Zahlenraum {
   double OhneGanze;  ///< a draw of F() up to this gives no whole part
   Bereich Faktor;    ///< what the fraction is expanded or reduced by
 };
-constexpr Zahlenraum kMittel{{2, 12}, {1, 9}, 0.9, {2, 12}};
+constexpr Zahlenraeume<Zahlenraum> kRaeume{{{2, 8}, {1, 3}, 0.9, {2, 5}},
+                                           {{2, 12}, {1, 9}, 0.9, {2, 12}},
+                                           {{2, 20}, {1, 9}, 0.9, {2, 12}}};
 
 class ErweiternOderKuerzen final : public Aufgabenart {
  public:
   ErweiternOderKuerzen(const Katalogdaten& daten, Umformung umformung)
-      : Aufgabenart(daten, {.beispielBeimZeichnen = true}), umformung_(umformung), raum_(kMittel) {}
+      : Aufgabenart(daten, {.beispielBeimZeichnen = true}),
+        umformung_(umformung),
+        raeume_(kRaeume) {}
 
   /// g z/d and the same expanded by k: the task shows the one, the answer is the other.
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
-    const TBruch b = EchterBruch(u.zufall, raum_.Nenner);
-    const std::int32_t g = u.zufall.F() <= raum_.OhneGanze ? 0 : u.zufall.Aus(raum_.Ganze);
+    const Zahlenraum& raum = raeume_[u.stufe];
+    const TBruch b = EchterBruch(u.zufall, raum.Nenner);
+    const std::int32_t g = u.zufall.F() <= raum.OhneGanze ? 0 : u.zufall.Aus(raum.Ganze);
     const TBruch gezogen = BruchAus(g, b.Zaehler, b.Nenner);
     TBruch erweitert = gezogen;
-    const std::int32_t k = u.zufall.Aus(raum_.Faktor);
+    const std::int32_t k = u.zufall.Aus(raum.Faktor);
     BruchErweitern(erweitert, k);
     const bool erweitern = umformung_ == Umformung::Erweitern;
     const TBruch& antwort = erweitern ? erweitert : gezogen;
     BruchSetzen(Ergebnis, antwort.Ganze, antwort.Zaehler, antwort.Nenner);
     AufgabeSetzen(Aufgabe, LeererOperand(), erweitern ? gezogen : erweitert,
                   (erweitern ? "Erweitere mit " : "Kürze mit ") + ZahlFormat(k) + ": ");
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    return {{"Nenner", raum.Nenner, {}},
+            {"Ganze (etwa jede zehnte Aufgabe)", raum.Ganze, {}},
+            {"Faktor", raum.Faktor, {}}};
   }
 
   std::string Erklaerung(const Hilfefall&) const override {
@@ -82,7 +94,7 @@ class ErweiternOderKuerzen final : public Aufgabenart {
 
  private:
   Umformung umformung_;
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 using enum Menue;

@@ -11,26 +11,35 @@ namespace {
 
 using namespace baukasten;
 
-/// The numbers the kind draws from: slices (only those that divide 360 count).
-constexpr Bereich kMittel{2, 11};
+/// The numbers the kind draws from: slices (only those that divide 360 count:
+/// 2 to 9 are 30 answers, 2 to 8 would be 22, too few for a board).
+constexpr Zahlenraeume<Bereich> kStuecke{{2, 9}, {2, 11}, {2, 20}};
 
 constexpr std::string_view kFrage = "Wie viel Pizza wurde schon gegessen?";
 
 class Pizza final : public Aufgabenart {
  public:
   explicit Pizza(const Katalogdaten& daten)
-      : Aufgabenart(daten, {.darstellung = Darstellung::Bild}), stuecke_(kMittel) {}
+      : Aufgabenart(daten, {.darstellung = Darstellung::Bild}), stuecke_(kStuecke) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe&, TBruchBild& Bild,
               const ErzeugerUmgebung& u) const override {
     std::int32_t d = 0;
     do {
-      d = u.zufall.Aus(stuecke_);
+      d = u.zufall.Aus(stuecke_[u.stufe]);
     } while (360 % d != 0);
     const std::int32_t z = u.zufall.Aus({1, d - 1});
     BruchSetzen(Bild, 0, z, d);
     Bild.Bildart = kPizza;
     BruchSetzen(Ergebnis, 0, z, d);
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    std::vector<std::int32_t> stuecke;
+    for (std::int32_t d = stuecke_[stufe].Von; d <= stuecke_[stufe].Bis; ++d) {
+      if (360 % d == 0) stuecke.push_back(d);
+    }
+    return {{"Stücke der Pizza", {}, stuecke}};
   }
 
   std::string Erklaerung(const Hilfefall&) const override {
@@ -54,7 +63,7 @@ class Pizza final : public Aufgabenart {
   }
 
  private:
-  Bereich stuecke_;
+  Zahlenraeume<Bereich> stuecke_;
 };
 
 }  // namespace

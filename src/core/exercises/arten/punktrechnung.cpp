@@ -33,7 +33,10 @@ struct Zahlenraum {
   Bereich Zahl;    ///< the whole number
   Bereich Nenner;  ///< denominators of the fractions
 };
-constexpr Zahlenraum kMittel{{1, 19}, {2, 12}};
+// Products and quotients are many even from small numbers. At Gross no
+// answer gets more digits than at Mittel (a quotient at most 600).
+constexpr Zahlenraeume<Zahlenraum> kFaktoren{
+    {{1, 10}, {2, 6}}, {{1, 19}, {2, 12}}, {{1, 30}, {2, 20}}};
 
 constexpr std::string_view kKehrbruch =
     "Durch einen Bruch teilst du, indem du mit seinem Kehrbruch multiplizierst. Den Kehrbruch "
@@ -50,13 +53,16 @@ struct Rechenart {
 
 class Punktrechnung final : public Aufgabenart {
  public:
-  Punktrechnung(const Katalogdaten& daten, const Rechenart& rechenart)
-      : Aufgabenart(daten, {}), z_(rechenart), raum_(kMittel) {}
+  Punktrechnung(const Katalogdaten& daten, const Rechenart& rechenart,
+                const Zahlenraeume<Zahlenraum>& raeume)
+      : Aufgabenart(daten, {}), z_(rechenart), raeume_(raeume) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
-    const TBruch g = BruchAus(u.zufall.Aus(raum_.Zahl), 0, 1);
-    const TBruch bruch = Gekuerzt(EchterBruch(u.zufall, raum_.Nenner));
+    const Zahlenraum& raum = raeume_[u.stufe];
+    // Two fractions draw the whole number too, and do not use it.
+    const TBruch g = BruchAus(u.zufall.Aus(raum.Zahl), 0, 1);
+    const TBruch bruch = Gekuerzt(EchterBruch(u.zufall, raum.Nenner));
     TBruch A = bruch, B = g;
     switch (z_.faktoren) {
       case Faktoren::ZahlBruch:
@@ -65,13 +71,19 @@ class Punktrechnung final : public Aufgabenart {
         break;
       case Faktoren::BruchZahl: break;
       case Faktoren::BruchBruch:
-        A = Gekuerzt(EchterBruch(u.zufall, raum_.Nenner));
+        A = Gekuerzt(EchterBruch(u.zufall, raum.Nenner));
         B = bruch;
         break;
     }
     const bool kuerzen = z_.op == '*' && u.ergebnisKuerzen;
     Ausrechnen(A, B, z_.op, kuerzen ? Kuerzen::Ja : Kuerzen::Nein, Ergebnis);
     AufgabeSetzen(Aufgabe, A, B, std::string(1, z_.op));
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    if (z_.faktoren == Faktoren::BruchBruch) return {{"Nenner", raum.Nenner, {}}};
+    return {{"natürliche Zahl", raum.Zahl, {}}, {"Nenner", raum.Nenner, {}}};
   }
 
   std::string Erklaerung(const Hilfefall& fall) const override {
@@ -157,7 +169,7 @@ class Punktrechnung final : public Aufgabenart {
   }
 
   Rechenart z_;
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 using enum Menue;
@@ -170,7 +182,8 @@ const Aufgabenart& ArtBruchMalZahl() {
        true, ""},
       {Faktoren::ZahlBruch, '*',
        "Multipliziere die Zahl mit dem Zähler des Bruches. Der Nenner bleibt gleich!",
-       Schlusssatz::UmwandelnUndKuerzen, false});
+       Schlusssatz::UmwandelnUndKuerzen, false},
+      kFaktoren);
   return art;
 }
 const Aufgabenart& ArtZahlMalBruch() {
@@ -179,7 +192,8 @@ const Aufgabenart& ArtZahlMalBruch() {
        true, ""},
       {Faktoren::BruchZahl, '*',
        "Multipliziere den Zähler des Bruches mit der Zahl. Der Nenner bleibt gleich!",
-       Schlusssatz::UmwandelnUndKuerzen, false});
+       Schlusssatz::UmwandelnUndKuerzen, false},
+      kFaktoren);
   return art;
 }
 const Aufgabenart& ArtBruchMalBruch() {
@@ -188,7 +202,8 @@ const Aufgabenart& ArtBruchMalBruch() {
       {Faktoren::BruchBruch, '*',
        "Rechne so:\rZähler mal Zähler, Nenner mal Nenner!\r\rFalls möglich, kürze vor dem "
        "Ausrechnen!",
-       Schlusssatz::Keiner, true});
+       Schlusssatz::Keiner, true},
+      kFaktoren);
   return art;
 }
 const Aufgabenart& ArtBruchDurchZahl() {
@@ -198,19 +213,20 @@ const Aufgabenart& ArtBruchDurchZahl() {
       {Faktoren::BruchZahl, ':',
        "Teile einen Bruch durch eine Zahl, indem du den Nenner mit der Zahl multiplizierst. Der "
        "Zähler bleibt gleich!",
-       Schlusssatz::Keiner, false});
+       Schlusssatz::Keiner, false},
+      kFaktoren);
   return art;
 }
 const Aufgabenart& ArtZahlDurchBruch() {
   static const Punktrechnung art(
       {402, Geteilt, "&natürliche Zahl durch Bruch", "NdurchBruch", "",
        "natürliche Zahl durch Bruch", false, ""},
-      {Faktoren::ZahlBruch, ':', kKehrbruch, Schlusssatz::Umwandeln, false});
+      {Faktoren::ZahlBruch, ':', kKehrbruch, Schlusssatz::Umwandeln, false}, kFaktoren);
   return art;
 }
 const Aufgabenart& ArtBruchDurchBruch() {
   static const Punktrechnung art(
       {403, Geteilt, "&Bruch durch Bruch", "BruchdurchBruch", "", "Bruch durch Bruch", false, ""},
-      {Faktoren::BruchBruch, ':', kKehrbruch, Schlusssatz::Umwandeln, false});
+      {Faktoren::BruchBruch, ':', kKehrbruch, Schlusssatz::Umwandeln, false}, kFaktoren);
   return art;
 }

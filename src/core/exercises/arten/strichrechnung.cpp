@@ -2,6 +2,7 @@
 // Adding and subtracting fractions (101 to 104, 201 to 204): with one
 // denominator, with denominators of which one divides the other, and mixed
 // numbers. A difference is always positive.
+#include <algorithm>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -26,22 +27,41 @@ struct Zahlenraum {
   Bereich Nenner;  ///< denominators of the fraction parts
   Bereich Ganze;   ///< whole parts of mixed numbers
 };
-constexpr Zahlenraum kMittel{{2, 12}, {0, 8}};
+// Proper fractions: sums and differences of small denominators are few, and
+// fewer once reduced; a difference of one denominator needs them up to 11 for
+// 35 different reduced answers.
+constexpr Zahlenraeume<Zahlenraum> kSummen{{{2, 8}, {0, 0}}, {{2, 12}, {0, 0}}, {{2, 20}, {0, 0}}};
+constexpr Zahlenraeume<Zahlenraum> kDifferenzen{
+    {{2, 11}, {0, 0}}, {{2, 12}, {0, 0}}, {{2, 20}, {0, 0}}};
+// Mixed numbers: the whole parts alone make answers enough.
+constexpr Zahlenraeume<Zahlenraum> kGemischte{
+    {{2, 6}, {0, 3}}, {{2, 12}, {0, 8}}, {{2, 20}, {0, 20}}};
 
 class Strichrechnung final : public Aufgabenart {
  public:
-  Strichrechnung(const Katalogdaten& daten, Summanden summanden, char op)
-      : Aufgabenart(daten, {}), summanden_(summanden), op_(op), raum_(kMittel) {}
+  Strichrechnung(const Katalogdaten& daten, Summanden summanden, char op,
+                 const Zahlenraeume<Zahlenraum>& raeume)
+      : Aufgabenart(daten, {}), summanden_(summanden), op_(op), raeume_(raeume) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
     TBruch A, B;
     do {
-      OperandenZiehen(u.zufall, A, B);
+      OperandenZiehen(u.zufall, raeume_[u.stufe], A, B);
     } while (!NennerPassen(A, B) || (op_ == '-' && BruchVergleich(A, B) != '>'));
     Ausrechnen(A, B, op_, u.ergebnisKuerzen ? Kuerzen::Ja : Kuerzen::Nein, Ergebnis);
     AufgabeSetzen(Aufgabe, A, B, std::string(1, op_));
     BruchSetzen(Aufgabe.RechteSeite, 0, 0, 0);
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    if (summanden_ == Summanden::Gleichnamig && op_ == '-') {
+      // Halves are drawn, but 1/2 - 1/2 is no task: they are drawn again.
+      return {{"Nenner", {std::max(raum.Nenner.Von, 3), raum.Nenner.Bis}, {}}};
+    }
+    if (summanden_ != Summanden::Gemischt) return {{"Nenner", raum.Nenner, {}}};
+    return {{"Ganze", raum.Ganze, {}}, {"Nenner", raum.Nenner, {}}};
   }
 
   std::string Erklaerung(const Hilfefall& fall) const override {
@@ -67,15 +87,15 @@ class Strichrechnung final : public Aufgabenart {
   }
 
  private:
-  void OperandenZiehen(Zufall& zufall, TBruch& A, TBruch& B) const {
+  void OperandenZiehen(Zufall& zufall, const Zahlenraum& raum, TBruch& A, TBruch& B) const {
     const bool mitGanzen = summanden_ == Summanden::Gemischt;
     const bool gleichnamig = summanden_ == Summanden::Gleichnamig;
-    const std::int32_t g1 = mitGanzen ? zufall.Aus(raum_.Ganze) : 0;
-    const TBruch a = EchterBruch(zufall, raum_.Nenner);
+    const std::int32_t g1 = mitGanzen ? zufall.Aus(raum.Ganze) : 0;
+    const TBruch a = EchterBruch(zufall, raum.Nenner);
     A = BruchAus(g1, a.Zaehler, a.Nenner);
     if (!gleichnamig) BruchKuerzen(A);
-    const std::int32_t g2 = mitGanzen ? zufall.Aus(raum_.Ganze) : 0;
-    const std::int32_t d2 = gleichnamig ? A.Nenner : zufall.Aus(raum_.Nenner);
+    const std::int32_t g2 = mitGanzen ? zufall.Aus(raum.Ganze) : 0;
+    const std::int32_t d2 = gleichnamig ? A.Nenner : zufall.Aus(raum.Nenner);
     const std::int32_t z2 = zufall.Aus({1, d2 - 1});
     B = BruchAus(g2, z2, d2);
     if (!gleichnamig) BruchKuerzen(B);
@@ -194,7 +214,7 @@ class Strichrechnung final : public Aufgabenart {
 
   Summanden summanden_;
   char op_;  ///< '+' or '-'
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 using enum Menue;
@@ -204,48 +224,48 @@ using enum Menue;
 const Aufgabenart& ArtPlusGleichnamig() {
   static const Strichrechnung art({101, Plus, "&gleichnamige Brüche", "Plus_gleichnamig", "",
                                    "gleichnamige Brüche addieren", true, ""},
-                                  Summanden::Gleichnamig, '+');
+                                  Summanden::Gleichnamig, '+', kSummen);
   return art;
 }
 const Aufgabenart& ArtPlusUngleichnamig() {
   static const Strichrechnung art({102, Plus, "&ungleichnamige Brüche", "Plus_ungleichnamige", "",
                                    "ungleichnamige Brüche addieren", true, ""},
-                                  Summanden::Ungleichnamig, '+');
+                                  Summanden::Ungleichnamig, '+', kSummen);
   return art;
 }
 const Aufgabenart& ArtPlusGemischt() {
   static const Strichrechnung art({103, Plus, "ge&mischte Zahlen", "Plus_gemischteZ", "N2",
                                    "gemischte Zahlen addieren", true, ""},
-                                  Summanden::Gemischt, '+');
+                                  Summanden::Gemischt, '+', kGemischte);
   return art;
 }
 const Aufgabenart& ArtPlusGemischteAufgaben() {
   static const Strichrechnung art({104, Plus, "gemischte &Aufgaben", "Plus_gemischteAufgaben", "",
                                    "gemischte Additionsaufgaben", true, ""},
-                                  Summanden::Gemischt, '+');
+                                  Summanden::Gemischt, '+', kGemischte);
   return art;
 }
 const Aufgabenart& ArtMinusGleichnamig() {
   static const Strichrechnung art({201, Minus, "&gleichnamige Brüche", "Minus_gleichnami", "",
                                    "gleichnamige Brüche subtrahieren", true, ""},
-                                  Summanden::Gleichnamig, '-');
+                                  Summanden::Gleichnamig, '-', kDifferenzen);
   return art;
 }
 const Aufgabenart& ArtMinusUngleichnamig() {
   static const Strichrechnung art({202, Minus, "&ungleichnamige Brüche", "Minus_ungleichnamig", "",
                                    "ungleichnamige Brüche subtrahieren", true, ""},
-                                  Summanden::Ungleichnamig, '-');
+                                  Summanden::Ungleichnamig, '-', kDifferenzen);
   return art;
 }
 const Aufgabenart& ArtMinusGemischt() {
   static const Strichrechnung art({203, Minus, "ge&mischte Zahlen", "Minus_gemischteZ", "N3",
                                    "gemischte Zahlen subtrahieren", true, ""},
-                                  Summanden::Gemischt, '-');
+                                  Summanden::Gemischt, '-', kGemischte);
   return art;
 }
 const Aufgabenart& ArtMinusGemischteAufgaben() {
   static const Strichrechnung art({204, Minus, "gemischte &Aufgaben", "gemischteAufgabem1", "",
                                    "gemischte Subtraktionsaufgaben", true, ""},
-                                  Summanden::Gemischt, '-');
+                                  Summanden::Gemischt, '-', kGemischte);
   return art;
 }

@@ -19,33 +19,44 @@ struct Zahlenraum {
   double Tafel;    ///< a draw of F() below this gives rows and columns instead
   std::span<const std::int32_t> Tafeln;  ///< the denominators of rows and columns
 };
-constexpr Zahlenraum kMittel{{2, 11}, 0.8, 0.4, TafelNenner};
+constexpr std::int32_t kKleineTafeln[] = {6, 8, 9, 10, 12};
+constexpr std::int32_t kGrosseTafeln[] = {20, 24, 25, 27, 28, 30, 32, 36, 40, 48};
+constexpr Zahlenraeume<Zahlenraum> kRaeume{{{2, 8}, 0.8, 0.4, kKleineTafeln},
+                                           {{2, 11}, 0.8, 0.4, TafelNenner},
+                                           {{2, 12}, 0.8, 0.4, kGrosseTafeln}};
 
 class TortenUndTafeln final : public Aufgabenart {
  public:
   explicit TortenUndTafeln(const Katalogdaten& daten)
-      : Aufgabenart(daten, {.darstellung = Darstellung::Bild}), raum_(kMittel) {}
+      : Aufgabenart(daten, {.darstellung = Darstellung::Bild}), raeume_(kRaeume) {}
 
   void Ziehen(TBruch& Ergebnis, TBrAufgabe&, TBruchBild& Bild,
               const ErzeugerUmgebung& u) const override {
-    std::int32_t d = u.zufall.Aus(raum_.Nenner);
+    const Zahlenraum& raum = raeume_[u.stufe];
+    std::int32_t d = u.zufall.Aus(raum.Nenner);
     std::int32_t z = u.zufall.Aus({1, d - 1});
     bool torte = false;
-    if (360 % d == 0) torte = u.zufall.F() < raum_.Torte;
+    if (360 % d == 0) torte = u.zufall.F() < raum.Torte;
     // d div z >= 2: at most half is shaded, so the shaded parts are spread out.
     if (d / z >= 2) {
       Bild.Bildart = torte ? kTorteVerteilt : kStreifenVerteilt;
     } else {
       Bild.Bildart = torte ? kTorteAmStueck : kStreifenAmStueck;
     }
-    if (u.zufall.F() < raum_.Tafel) {
-      const auto anzahl = static_cast<std::int32_t>(raum_.Tafeln.size());
-      d = raum_.Tafeln[static_cast<std::size_t>(u.zufall.R(anzahl))];
+    if (u.zufall.F() < raum.Tafel) {
+      const auto anzahl = static_cast<std::int32_t>(raum.Tafeln.size());
+      d = raum.Tafeln[static_cast<std::size_t>(u.zufall.R(anzahl))];
       z = u.zufall.Aus({1, d - 1});
       Bild.Bildart = d / z >= 2 ? kTafelVerteilt : kTafelAmStueck;
     }
     BruchSetzen(Bild, 0, z, d);
     BruchSetzen(Ergebnis, 0, z, d);
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    return {{"Nenner der Torten (wo er 360 teilt) und Streifen", raum.Nenner, {}},
+            {"Nenner der Tafeln", {}, {raum.Tafeln.begin(), raum.Tafeln.end()}}};
   }
 
   std::string Erklaerung(const Hilfefall&) const override {
@@ -62,7 +73,7 @@ class TortenUndTafeln final : public Aufgabenart {
   }
 
  private:
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 }  // namespace

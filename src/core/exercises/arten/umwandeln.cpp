@@ -20,7 +20,7 @@ struct Zahlenraum {
   Bereich Nenner;
   Bereich Ganze;
 };
-constexpr Zahlenraum kMittel{{2, 12}, {1, 9}};
+constexpr Zahlenraeume<Zahlenraum> kRaeume{{{2, 6}, {1, 5}}, {{2, 12}, {1, 9}}, {{2, 20}, {1, 20}}};
 
 class Umwandeln final : public Aufgabenart {
  public:
@@ -29,14 +29,15 @@ class Umwandeln final : public Aufgabenart {
                     {.loesung = richtung == Richtung::InBruch ? Loesungsform::UnechterBruch
                                                               : Loesungsform::GemischteZahl}),
         richtung_(richtung),
-        raum_(kMittel) {}
+        raeume_(kRaeume) {}
 
   /// A mixed number g z/d and its improper form; the task shows the one, the
   /// answer is the other.
   void Ziehen(TBruch& Ergebnis, TBrAufgabe& Aufgabe, TBruchBild&,
               const ErzeugerUmgebung& u) const override {
-    const TBruch b = EchterBruch(u.zufall, raum_.Nenner);
-    const std::int32_t g = u.zufall.Aus(raum_.Ganze);
+    const Zahlenraum& raum = raeume_[u.stufe];
+    const TBruch b = EchterBruch(u.zufall, raum.Nenner);
+    const std::int32_t g = u.zufall.Aus(raum.Ganze);
     const TBruch gemischt = BruchAus(g, b.Zaehler, b.Nenner);
     TBruch unecht = gemischt;
     InUnechtenBruch(unecht);
@@ -44,6 +45,11 @@ class Umwandeln final : public Aufgabenart {
     const TBruch& antwort = inBruch ? unecht : gemischt;
     BruchSetzen(Ergebnis, antwort.Ganze, antwort.Zaehler, antwort.Nenner);
     AufgabeSetzen(Aufgabe, LeererOperand(), inBruch ? gemischt : unecht, "   ");
+  }
+
+  std::vector<Zahlangabe> Zahlbereiche(Zahlenraumstufe stufe) const override {
+    const Zahlenraum& raum = raeume_[stufe];
+    return {{"Nenner", raum.Nenner, {}}, {"Ganze", raum.Ganze, {}}};
   }
 
   std::string Erklaerung(const Hilfefall& fall) const override {
@@ -100,7 +106,7 @@ class Umwandeln final : public Aufgabenart {
   }
 
   Richtung richtung_;
-  Zahlenraum raum_;
+  Zahlenraeume<Zahlenraum> raeume_;
 };
 
 using enum Menue;
