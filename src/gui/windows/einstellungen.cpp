@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <limits>
 
@@ -23,6 +24,10 @@ namespace {
 
 const QString kComputer = QStringLiteral("PC");
 const QString kPlatzhalter = QStringLiteral("Mensch");
+const QString kFestgelegt = QStringLiteral("von der Lehrkraft festgelegt");
+const QString kKeinComputer = QStringLiteral(
+    "„PC“ ist der Name des Computers.\rDie Lehrkraft hat festgelegt, dass zwei Kinder "
+    "gegeneinander spielen.");
 
 enum class Feldart { Offen, Gesperrt };
 
@@ -182,10 +187,32 @@ TEinstell::Spielart TEinstell::GewaehlteSpielart() const {
 }
 
 void TEinstell::FormCreate() {
-  FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
+  const Vorgaben& lehrkraft = kontext_.Lehrkraft;
+  if (lehrkraft.Gegner == Gegnervorgabe::Mensch) {
+    // Two pupils: player 2 as the title window set it, still to be named.
+    const QSignalBlocker still(spielArtGruppe);
+    SpielArtKnopf[MenschGegenMensch]->setChecked(true);
+    FeldSetzen(Edit2, AlsText(kontext_.Einst.Spieler2), Feldart::Offen);
+  } else {
+    FeldSetzen(Edit2, kComputer, Feldart::Gesperrt);
+  }
   FeldSetzen(Edit1, AlsText(kontext_.Einst.Spieler1), Feldart::Offen);
   kontext_.Einst.Spieler1 = GespeicherterName(Edit1->text());
   kontext_.Einst.Spieler2 = GespeicherterName(Edit2->text());
+  if (lehrkraft.Bedenkzeit) Edit3->setText(QString::number(*lehrkraft.Bedenkzeit));
+  if (lehrkraft.Cursortempo) TrackBar1->setValue(*lehrkraft.Cursortempo);
+  if (lehrkraft.Fest(Festfeld::Gegner)) Festlegen(SpielArt, QStringLiteral("SpielArtFest"));
+  if (lehrkraft.Fest(Festfeld::Bedenkzeit)) Festlegen(ZeitBox, QStringLiteral("ZeitFest"));
+  if (lehrkraft.Fest(Festfeld::Cursortempo)) Festlegen(SpeedBox, QStringLiteral("SpeedFest"));
+}
+
+void TEinstell::Festlegen(QGroupBox* box, const QString& name) {
+  box->setEnabled(false);
+  box->setToolTip(kFestgelegt);
+  for (QWidget* feld : box->findChildren<QWidget*>()) feld->setAccessibleDescription(kFestgelegt);
+  // The hint in the gap below the box.
+  QLabel* hinweis = Beschriftung(this, kFestgelegt, box->geometry().bottomLeft() + QPoint(0, 4));
+  hinweis->setObjectName(name);
 }
 
 void TEinstell::FormActivate() {
@@ -218,6 +245,16 @@ void TEinstell::OkButtonClick() {
   if (Edit1->text() == kComputer && Edit2->text() == kComputer) {
     Fokus(Edit1->isEnabled() ? Edit1 : Edit2);
     return;
+  }
+  // Where the teacher fixed two pupils, neither seat is the computer's.
+  if (kontext_.Lehrkraft.Fest(Festfeld::Gegner) &&
+      kontext_.Lehrkraft.Gegner == Gegnervorgabe::Mensch) {
+    for (QLineEdit* feld : {Edit1, Edit2}) {
+      if (feld->text() != kComputer) continue;
+      kontext_.Dialogdienst().Meldung(kKeinComputer);
+      Fokus(feld);
+      return;
+    }
   }
   const auto zeit = GanzzahlLesen(Edit3->text().toStdString());
   if (!zeit) {

@@ -4,7 +4,9 @@
 // computer's pointer and the maximum thinking time. Created once at start-up
 // (after the title window has set the names) and shown modally again and again;
 // its fields keep what was typed between showings. Writes the settings'
-// Spieler1, Spieler2, Cursortempo and Bedenkzeit, only on "&OK".
+// Spieler1, Spieler2, Cursortempo and Bedenkzeit, only on "&OK". The
+// teacher's choices give the fields their start values, and a field the
+// teacher fixed cannot be changed.
 #include <QDialog>
 
 class Kontext;
@@ -63,6 +65,9 @@ class TEinstell final : public QDialog {
   void SpielArtAnlegen();
   /// The boxes of the names, the thinking time and the pointer's speed.
   void BoxenAnlegen();
+  /// A box whose field the teacher fixed: greyed, with the hint below it (a
+  /// label of this object name).
+  void Festlegen(QGroupBox* box, const QString& name);
 
   Kontext& kontext_;
   QButtonGroup* spielArtGruppe;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/zufall.h"
 #include "core/game/brett.h"
 #include "core/game/spielwerte.h"
@@ -32,6 +33,9 @@ class Kontext {
 
   /// The game settings: they live for the whole run and are never saved.
   Spieleinstellungen Einst;
+  /// The teacher's choices (tessik.cfg), read once by start-up before the
+  /// windows are made; without the keys nothing is chosen.
+  Vorgaben Lehrkraft;
   /// The game record; only the game's engine writes it.
   Spielzustand Spiel;
   /// The tasks and turns of a game, reseeded at every game from Saat.

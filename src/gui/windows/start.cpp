@@ -2,10 +2,13 @@
 #include "gui/windows/start.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <optional>
 
+#include "core/config/konfiguration.h"
+#include "core/exercises/katalog.h"
 #include "gui/platform/anwendung.h"
 #include "gui/platform/anzeige.h"
 #include "gui/platform/bildschirm.h"
@@ -68,6 +71,12 @@ int ProgrammStarten(int& argc, char** argv) {
   // The guard runs before any window exists; the lock is held until the process ends.
   InstanzSperre sperre;
   if (!EinzigeInstanz(sperre, kontext.Dialogdienst(), ProgrammPfad())) return 0;
+  // The teacher's choices; what could not count is told once here and in the
+  // program information.
+  kontext.Lehrkraft = VorgabenLesen(kKonfigDatei, KatalogVerzeichnis());
+  for (const std::string& hinweis : kontext.Lehrkraft.Hinweise) {
+    std::fprintf(stderr, "telvarin: %s: %s\n", kKonfigDatei, hinweis.c_str());
+  }
   // The title picture is decoded on another core while the windows are made; the
   // title window waits for it only if it is not done yet. Not before the
   // application exists: the first thread that uses Qt becomes its main thread.

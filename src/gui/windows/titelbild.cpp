@@ -114,12 +114,19 @@ void TTitelBild::MenueAnlegen() {
     menue->addSeparator()->setObjectName(Text(name));
   };
 
-  // The exercise menus, entry by entry, from the catalogue.
+  // The exercise menus, entry by entry, from the catalogue: the kinds the
+  // teacher offers; a menu without one is left out, and so is a separator
+  // with no entry above it.
+  const Vorgaben& lehrkraft = kontext_.Lehrkraft;
   for (const Menuetitel& m : Menues()) {
-    titel(m.Text, m.Name);
+    menue = nullptr;
     for (const Aufgabenart& art : Aufgabenarten()) {
-      if (art.menue != m.menue) continue;
-      if (!art.Trenner.empty()) trenner(art.Trenner);
+      if (art.menue != m.menue || !lehrkraft.Angeboten(art.Code)) continue;
+      if (menue == nullptr) {
+        titel(m.Text, m.Name);
+      } else if (!art.Trenner.empty()) {
+        trenner(art.Trenner);
+      }
       QAction* aktion = menue->addAction(Text(art.Eintrag));
       aktion->setObjectName(Text(art.Name));
       connect(aktion, &QAction::triggered, this, [this, &art] { AufgabeWaehlen(art); });
@@ -166,12 +173,15 @@ void TTitelBild::FormCreate() {
   }
   if (kontext_.Einst.Spieler1.empty()) kontext_.Einst.Spieler1 = "Mensch";
   kontext_.Einst.Spieler1.front() = GrossAZ(kontext_.Einst.Spieler1.front());
+  VorgabenAnwenden(kontext_.Lehrkraft, kontext_.Einst);
 }
 
 void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
   // A window destroyed from outside ends the program, also the reduce question
   // or the settings window before a game: then no game comes up.
   if (AnwendungEndet()) return;
+  // A kind the teacher does not offer has no entry; nor does it start any other way.
+  if (!kontext_.Lehrkraft.Angeboten(kind)) return;
   if (IstPlatzhalter(kontext_.Einst.Spieler1) || IstPlatzhalter(kontext_.Einst.Spieler2)) {
     DialogModal(*einstellungen_);
     if (AnwendungEndet()) return;
@@ -190,10 +200,17 @@ void TTitelBild::StartIt(const QString& caption, std::int32_t kind) {
 }
 
 void TTitelBild::MitKuerzfrage(const QString& caption, std::int32_t kind) {
-  // Every end of the question but "&Ja" (No, Esc, the close box) means no.
-  kontext_.Einst.ErgebnisKuerzen =
-      kontext_.Dialogdienst().TypDialog(DialogTyp::Bestaetigung, kKuerzfrage, Knoepfe::JaNein,
-                                        std::nullopt) == Antwort::Ja;
+  // The teacher may have answered the question for every game.
+  switch (kontext_.Lehrkraft.Kuerzen) {
+    case Kuerzvorgabe::Fragen:
+      // Every end of the question but "&Ja" (No, Esc, the close box) means no.
+      kontext_.Einst.ErgebnisKuerzen =
+          kontext_.Dialogdienst().TypDialog(DialogTyp::Bestaetigung, kKuerzfrage, Knoepfe::JaNein,
+                                            std::nullopt) == Antwort::Ja;
+      break;
+    case Kuerzvorgabe::Ja: kontext_.Einst.ErgebnisKuerzen = true; break;
+    case Kuerzvorgabe::Nein: kontext_.Einst.ErgebnisKuerzen = false; break;
+  }
   StartIt(caption, kind);
 }
 
@@ -255,6 +272,15 @@ QString InfoText(const InfoAngaben& angaben) {
   return zeilen.join(QLatin1Char('\r'));
 }
 
+QString InfoText(const InfoAngaben& angaben, const std::vector<std::string>& hinweise) {
+  QString text = InfoText(angaben);
+  if (hinweise.empty()) return text;
+  text += QStringLiteral("\r\rHinweise zur Datei ") + QString::fromUtf8(kKonfigDatei) +
+          QLatin1Char(':');
+  for (const std::string& hinweis : hinweise) text += QLatin1Char('\r') + Text(hinweis);
+  return text;
+}
+
 // ---------------------------------------------------------------- menu handlers
 
 void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
@@ -266,7 +292,8 @@ void TTitelBild::AufgabeWaehlen(const Aufgabenart& art) {
 }
 
 void TTitelBild::InfoClick() {
-  kontext_.Dialogdienst().TypDialog(DialogTyp::Information, InfoText(InfoAngabenDesBuilds()),
+  kontext_.Dialogdienst().TypDialog(DialogTyp::Information,
+                                    InfoText(InfoAngabenDesBuilds(), kontext_.Lehrkraft.Hinweise),
                                     Knoepfe::Ok, kDialogPos);
 }
 void TTitelBild::UebenClick() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -38,6 +39,9 @@ InfoAngaben InfoAngabenDesBuilds();
 /// without a download address and the author line without an author. A single
 /// download address takes the first address's line.
 QString InfoText(const InfoAngaben& angaben);
+/// The same, followed by the notes on the teacher's keys that could not
+/// count (Vorgaben::Hinweise), when there are any.
+QString InfoText(const InfoAngaben& angaben, const std::vector<std::string>& hinweise);
 
 class TTitelBild final : public QMainWindow {
   Q_OBJECT

@@ -21,9 +21,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/config/konfiguration.h"
+#include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/palette.h"
 #include "tests/gui/windows/mitkontext.h"
+#include "tests/support/umgebung.h"
 
 namespace {
 
@@ -50,6 +53,24 @@ class EinstellTest : public MitKontext {
     Einst.Spieler2 = spieler2;
     fenster = std::make_unique<TEinstell>(kontext);
   }
+
+  // As at start-up with the teacher's file: read before the windows are
+  // made, the title window sets the names and the start values, then this
+  // window is created.
+  void MitDatei(std::string_view datei) {
+    Arbeitsordner ordner;
+    ordner.Schreiben("tessik.cfg", datei);
+    fenster.reset();
+    kontext.Lehrkraft = VorgabenLesen("tessik.cfg", KatalogVerzeichnis());
+    Einst = Spieleinstellungen{};
+    Einst.Spieler1 = "Anna";
+    Einst.Spieler2 = "PC";
+    VorgabenAnwenden(kontext.Lehrkraft, Einst);
+    fenster = std::make_unique<TEinstell>(kontext);
+  }
+
+  // The hint below a box the teacher fixed, if it is there.
+  QLabel* Hinweis(const char* name) const { return fenster->findChild<QLabel*>(name); }
 
   struct Ergebnis {
     int code;             ///< QDialog::Accepted or Rejected
@@ -561,6 +582,149 @@ TEST_F(EinstellTest, PlaceholderNameIsAskedForUntilReplaced) {
   EXPECT_EQ(Einst.Spieler1, "Anna");
   Zeigen();
   EXPECT_EQ(Meldungen(kNamenBitte), 1);
+}
+
+// ---------------------------------------------------------------- the teacher's file
+
+const QString kFestgelegt = QStringLiteral("von der Lehrkraft festgelegt");
+const QString kKeinComputer = QStringLiteral(
+    "„PC“ ist der Name des Computers.\rDie Lehrkraft hat festgelegt, dass zwei Kinder "
+    "gegeneinander spielen.");
+
+// A table of class files: the fields' start values, the game mode, and the
+// boxes the teacher fixed (greyed, "von der Lehrkraft festgelegt" below them).
+TEST_F(EinstellTest, TheTeachersFileGivesStartValuesAndFixesFields) {
+  struct Fall {
+    const char* datei;
+    QString zeit;
+    int tempo;
+    Art art;
+    QString name2;
+    bool name2Offen;
+    bool spielArtFest, zeitFest, speedFest;
+  };
+  const Fall faelle[] = {
+      {"", "30", 2, Art::MenschGegenComputer, "PC", false, false, false, false},
+      {"Bedenkzeit=45\r\nCursortempo=5\r\n", "45", 5, Art::MenschGegenComputer, "PC", false, false,
+       false, false},
+      {"Bedenkzeit=0\r\nFestlegen=Bedenkzeit\r\n", "0", 2, Art::MenschGegenComputer, "PC", false,
+       false, true, false},
+      {"Festlegen=Cursortempo, Bedenkzeit\r\n", "30", 2, Art::MenschGegenComputer, "PC", false,
+       false, true, true},
+      {"Gegner=Mensch\r\n", "30", 2, Art::MenschGegenMensch, "Mensch", true, false, false, false},
+      {"Gegner=Mensch\r\nFestlegen=Gegner\r\n", "30", 2, Art::MenschGegenMensch, "Mensch", true,
+       true, false, false},
+      {"Gegner=Computer\r\nFestlegen=Gegner\r\nCursortempo=7\r\n", "30", 7,
+       Art::MenschGegenComputer, "PC", false, true, false, false},
+      // Bad values fall back: nothing fixed, the usual start.
+      {"Bedenkzeit=lang\r\nCursortempo=9\r\nGegner=Roboter\r\nFestlegen=Gegner,Uhr\r\n", "30", 2,
+       Art::MenschGegenComputer, "PC", false, false, false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    MitDatei(f.datei);
+    EXPECT_EQ(fenster->Edit3->text(), f.zeit);
+    EXPECT_EQ(fenster->TrackBar1->value(), f.tempo);
+    EXPECT_EQ(fenster->GewaehlteSpielart(), f.art);
+    EXPECT_EQ(fenster->Edit1->text(), "Anna");
+    EXPECT_EQ(fenster->Edit2->text(), f.name2);
+    EXPECT_EQ(fenster->Edit2->isEnabled(), f.name2Offen);
+    EXPECT_EQ(Einst.Spieler2, f.name2.toStdString());
+    const std::tuple<QGroupBox*, const char*, bool> boxen[] = {
+        {fenster->SpielArt, "SpielArtFest", f.spielArtFest},
+        {fenster->ZeitBox, "ZeitFest", f.zeitFest},
+        {fenster->SpeedBox, "SpeedFest", f.speedFest}};
+    for (const auto& [box, name, fest] : boxen) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(box->isEnabled(), !fest);
+      QLabel* hinweis = Hinweis(name);
+      ASSERT_EQ(hinweis != nullptr, fest);
+      if (!fest) continue;
+      EXPECT_EQ(hinweis->text(), kFestgelegt);
+      EXPECT_TRUE(hinweis->isVisibleTo(fenster.get()));
+      EXPECT_EQ(box->toolTip(), kFestgelegt);
+      // In the gap below its box, clear of every other control.
+      EXPECT_EQ(hinweis->x(), box->x());
+      EXPECT_GT(hinweis->y(), box->geometry().bottom());
+      for (QWidget* anderes :
+           {static_cast<QWidget*>(fenster->SpielArt), static_cast<QWidget*>(fenster->NamenBox),
+            static_cast<QWidget*>(fenster->ZeitBox), static_cast<QWidget*>(fenster->SpeedBox),
+            static_cast<QWidget*>(fenster->OkButton), static_cast<QWidget*>(fenster->EscButton)}) {
+        EXPECT_FALSE(hinweis->geometry().intersects(anderes->geometry()))
+            << anderes->objectName().toStdString();
+      }
+    }
+  }
+}
+
+// A fixed field is greyed: its text is drawn in the disabled colour, nowhere
+// black; and typing into it changes nothing that OK stores.
+TEST_F(EinstellTest, AFixedFieldIsGreyedAndKeepsTheTeachersValue) {
+  const auto schwarzePunkte = [](QWidget* w) {
+    const QImage bild = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) == qRgb(0, 0, 0);
+    }
+    return n;
+  };
+  MitDatei("Bedenkzeit=88\r\n");
+  fenster->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+  EXPECT_GT(schwarzePunkte(fenster->Edit3), 0) << "an open field's digits are black";
+
+  MitDatei("Bedenkzeit=88\r\nCursortempo=3\r\nFestlegen=Bedenkzeit,Cursortempo\r\n");
+  fenster->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+  EXPECT_EQ(schwarzePunkte(fenster->Edit3), 0) << "a fixed field's digits are grey";
+  const auto e = Zeigen([&] {
+    // Tab passes the fixed fields by.
+    fenster->Edit1->setFocus();
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fenster->OkButton);
+    Tippen(fenster->Edit3, "5");
+    QTest::keyClick(fenster->TrackBar1, Qt::Key_End);
+    Tippen(fenster->Edit1, "Xaver");
+    Ok();
+  });
+  EXPECT_EQ(e.code, QDialog::Accepted);
+  EXPECT_EQ(Einst.Bedenkzeit, 88);
+  EXPECT_EQ(Einst.Cursortempo, 3);
+  EXPECT_EQ(Einst.Spieler1, "Xaver");
+}
+
+// Two pupils fixed by the teacher: neither seat takes the computer's name;
+// with the opponent free, the same name is a game against the computer.
+TEST_F(EinstellTest, APupilAsFixedOpponentIsNeverTheComputer) {
+  MitDatei("Gegner=Mensch\r\nFestlegen=Gegner\r\n");
+  for (QLineEdit* TEinstell::*feld : {&TEinstell::Edit1, &TEinstell::Edit2}) {
+    dialoge.gezeigt.clear();
+    const auto e = Zeigen([&] {
+      Tippen(fenster->Edit1, "Anna");
+      Tippen(fenster->Edit2, "Bert");
+      Tippen((*fenster).*feld, "PC");
+      Ok();
+      EXPECT_EQ(fenster->focusWidget(), (*fenster).*feld);
+    });
+    EXPECT_TRUE(e.offenGeblieben);
+    EXPECT_EQ(Meldungen(kKeinComputer), 1);
+    EXPECT_EQ(Einst.Spieler2, "Mensch");
+  }
+  const auto e = Zeigen([&] {
+    Tippen(fenster->Edit2, "Bert");
+    Ok();
+  });
+  EXPECT_EQ(e.code, QDialog::Accepted);
+  EXPECT_EQ(Einst.Spieler1, "Anna");
+  EXPECT_EQ(Einst.Spieler2, "Bert");
+
+  MitDatei("Gegner=Mensch\r\n");
+  const auto frei = Zeigen([&] {
+    Tippen(fenster->Edit2, "PC");
+    Ok();
+  });
+  EXPECT_EQ(frei.code, QDialog::Accepted);
+  EXPECT_TRUE(IstComputer(Einst.Spieler2));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/konfiguration.h"
+#include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/jpegbild.h"
@@ -79,6 +81,29 @@ class TitelTest : public MitKontext {
     QAction* aktion = titel->menuBar()->findChild<QAction*>(QString::fromUtf8(eintrag));
     ASSERT_NE(aktion, nullptr) << eintrag;
     aktion->trigger();
+  }
+
+  // The menu, one line per title, entry and separator ("-"), with its object name.
+  QStringList Menuebaum() const {
+    QStringList baum;
+    const auto zeile = [](const QAction* a, const QString& name) {
+      return (a->isSeparator() ? QStringLiteral("-") : a->text()) + ' ' + name;
+    };
+    for (const QAction* oben : titel->menuBar()->actions()) {
+      if (QMenu* menue = oben->menu()) {
+        baum << zeile(oben, menue->objectName());
+        for (const QAction* a : menue->actions()) baum << "  " + zeile(a, a->objectName());
+      } else {
+        baum << zeile(oben, oben->objectName());
+      }
+    }
+    return baum;
+  }
+
+  // The teacher's file, as start-up reads it before the windows are made.
+  void Lehrkraft(std::string_view datei) {
+    ordner.Schreiben("tessik.cfg", datei);
+    kontext.Lehrkraft = VorgabenLesen("tessik.cfg", KatalogVerzeichnis());
   }
 
   int Kuerzfragen() const {
@@ -253,19 +278,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "  &Einstellungen Einstellungen",
       "&Ende Ende1",
   };
-  QStringList baum;
-  const auto zeile = [](const QAction* a, const QString& name) {
-    return (a->isSeparator() ? QStringLiteral("-") : a->text()) + ' ' + name;
-  };
-  for (const QAction* oben : titel->menuBar()->actions()) {
-    if (QMenu* menue = oben->menu()) {
-      baum << zeile(oben, menue->objectName());
-      for (const QAction* a : menue->actions()) baum << "  " + zeile(a, a->objectName());
-    } else {
-      baum << zeile(oben, oben->objectName());
-    }
-  }
-  EXPECT_EQ(baum, erwartet);
+  EXPECT_EQ(Menuebaum(), erwartet);
 }
 
 // Each exercise entry: the kind and game caption it starts, and whether it
@@ -488,6 +501,117 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
     EXPECT_EQ(text.split('\r'), fall.zeilen) << fall.name;
     EXPECT_FALSE(text.endsWith('\r')) << fall.name;
   }
+}
+
+// ---------------------------------------------------------------- the teacher's file
+
+const QStringList kProgrammUndEnde = {
+    "&Programm Verschiedenes1",       "  &Info Info1", "  &Tipps zum Üben Ueben",
+    "  &Einstellungen Einstellungen", "&Ende Ende1",
+};
+
+// Aufgabenarten=: the menus hold the kinds offered, in catalogue order; a menu
+// without one is left out, and so is a separator with no entry above it.
+TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
+  struct Fall {
+    const char* datei;
+    QStringList menues;  ///< the exercise menus; "&Programm" and "&Ende" follow
+  };
+  const Fall faelle[] = {
+      {"Aufgabenarten=Plus\r\n",
+       {"&Plus Plus1", "  &gleichnamige Brüche Plus_gleichnamig",
+        "  &ungleichnamige Brüche Plus_ungleichnamige", "  - N2",
+        "  ge&mischte Zahlen Plus_gemischteZ", "  gemischte &Aufgaben Plus_gemischteAufgaben"}},
+      {"Aufgabenarten=103,403\r\n",
+       {"&Plus Plus1", "  ge&mischte Zahlen Plus_gemischteZ", "&Geteilt Geteilt1",
+        "  &Bruch durch Bruch BruchdurchBruch"}},
+      {"Aufgabenarten=mal,131,111,120\r\n",
+       {"&Grundlagen Grundlagen1", "  &Torten und Tafeln TortenundTafeln",
+        "  B&ruch -> gemischte Zahl BruchgemischteZahl", "  - N8", "  &Erweitern Erweitern",
+        "M&al Mal1", "  B&ruch mal natürliche Zahl BruchMalZahl",
+        "  &natürliche Zahl mal Bruch ZahlMalBruch", "  &Bruch mal Bruch BruchMalBruch"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Lehrkraft(f.datei);
+    Erzeugen();
+    EXPECT_EQ(Menuebaum(), f.menues + kProgrammUndEnde);
+  }
+  // Nothing valid: every kind, as without the key.
+  Lehrkraft("Aufgabenarten=999,Teilen\r\n");
+  Erzeugen();
+  EXPECT_EQ(Menuebaum().size(), 36);
+}
+
+// A kind that is not offered starts by no path: it has no entry, and neither
+// the entry's handler nor StartIt starts its game.
+TEST_F(TitelTest, AKindNotOfferedStartsByNoPath) {
+  Lehrkraft("Aufgabenarten=Plus\r\n");
+  Erzeugen();
+  Einst.Spieler1 = "Anna";
+  EXPECT_EQ(titel->menuBar()->findChild<QAction*>("Kuerzen"), nullptr);
+  titel->AufgabeWaehlen(*ArtZuCode(132));
+  titel->StartIt(QStringLiteral("Kürzen"), 132);
+  titel->StartIt(QStringLiteral("Bruch durch Bruch"), 403);
+  EXPECT_TRUE(fenster.empty());
+  EXPECT_EQ(Einst.Aufgabenart, 0);
+  Waehlen("Plus_gemischteAufgaben");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].art, 104);
+}
+
+// Kuerzen=ja|nein answers the reduce question for every game; fragen asks it.
+TEST_F(TitelTest, TheTeachersAnswerToTheReduceQuestion) {
+  struct Fall {
+    const char* datei;
+    int fragen;
+    bool kuerzen;
+  };
+  for (const Fall& f : {Fall{"Kuerzen=ja\r\n", 0, true}, Fall{"Kuerzen=nein\r\n", 0, false},
+                        Fall{"Kuerzen=fragen\r\n", 1, true}}) {
+    SCOPED_TRACE(f.datei);
+    Lehrkraft(f.datei);
+    Erzeugen();
+    Einst.Spieler1 = "Anna";
+    Einst.ErgebnisKuerzen = !f.kuerzen;
+    dialoge.gezeigt.clear();
+    dialoge.antworten = {Antwort::Ja};
+    starts.clear();
+    Waehlen("BruchMalBruch");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].kuerzen, f.kuerzen);
+    EXPECT_EQ(Kuerzfragen(), f.fragen);
+  }
+}
+
+// The start values: the settings as the first game plays them. An opponent
+// who is a person is still to be named: the settings window comes first.
+TEST_F(TitelTest, TheTeachersStartValuesAndAPupilAsOpponent) {
+  Lehrkraft("Bedenkzeit=45\r\nCursortempo=6\r\nZahlenraum=klein\r\nGegner=Mensch\r\n");
+  Erzeugen();
+  EXPECT_EQ(Einst.Bedenkzeit, 45);
+  EXPECT_EQ(Einst.Cursortempo, 6);
+  EXPECT_EQ(Einst.Zahlenraum, Zahlenraumstufe::Klein);
+  EXPECT_EQ(Einst.Spieler2, "Mensch");
+  Einst.Spieler1 = "Anna";
+  Waehlen("Erweitern");
+  EXPECT_EQ(fenster, (std::vector<QString>{"Einstellungen", "Spiel"}));
+}
+
+// What the file could not use is named in the program information, after
+// what it always says.
+TEST_F(TitelTest, InfoNamesWhatTheTeachersFileCouldNotUse) {
+  Lehrkraft("Bedenkzeit=lang\r\nZahlenraum=riesig\r\n");
+  Erzeugen();
+  Waehlen("Info1");
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].text,
+            InfoText(InfoAngabenDesBuilds()) +
+                "\r\rHinweise zur Datei tessik.cfg:"
+                "\rZahlenraum=riesig: erlaubt sind klein, mittel und groß. Es gilt mittel."
+                "\rBedenkzeit=lang: erlaubt sind ganze Sekunden von 0 (ohne Zeitlimit) bis 3600. "
+                "Es gelten 30 Sekunden.");
+  EXPECT_EQ(InfoText(InfoAngabenDesBuilds(), {}), InfoText(InfoAngabenDesBuilds()));
 }
 
 // ---------------------------------------------------------------- ending, activation
