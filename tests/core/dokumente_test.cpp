@@ -137,6 +137,37 @@ TEST(Dokumente, TheReadmeNamesTheMenusOfTheCatalogue) {
   EXPECT_EQ(genannt, katalog);
 }
 
+// The table of number ranges in docs/ is the one the kinds give: the build
+// makes it from docs/zahlenraeume.md.in with each kind's ranges.
+TEST(Dokumente, TheTableOfNumberRangesIsTheKindsOwn) {
+  const std::string gebaut = Lesen(fs::path(TELVARIN_BAU) / "docs/zahlenraeume.md");
+  ASSERT_FALSE(gebaut.empty());
+  EXPECT_EQ(Lesen(fs::path(TELVARIN_QUELLEN) / "docs/zahlenraeume.md"), gebaut)
+      << "docs/zahlenraeume.md is out of date: copy the build's docs/zahlenraeume.md there";
+  // A row per kind, with its caption, in the catalogue's order.
+  std::size_t ab = 0;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    const std::string zeile = "| " + std::to_string(art.Code) + " | " + std::string(art.Caption);
+    const std::size_t wo = gebaut.find(zeile, ab);
+    ASSERT_NE(wo, std::string::npos) << zeile;
+    ab = wo;
+  }
+}
+
+// The German manual page gives each kind's ranges at klein, mittel and groß.
+TEST(Dokumente, TheGermanManualPageGivesTheNumberRangesOfEveryKind) {
+  const std::string seite = Lesen(fs::path(TELVARIN_BAU) / "docs/man/de/telvarin.6");
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    const std::string kopf = ".B " + std::to_string(art.Code) + " ";
+    const std::size_t wo = seite.find(kopf);
+    ASSERT_NE(wo, std::string::npos) << kopf;
+    const std::string absatz = seite.substr(wo, seite.find(".TP", wo) - wo);
+    for (const char* stufe : {"\nklein: ", "\n.br\nmittel: ", "\n.br\ngroß: "}) {
+      EXPECT_NE(absatz.find(stufe), std::string::npos) << art.Code << stufe;
+    }
+  }
+}
+
 // The checks above see a count in digits and in words, across a line break.
 TEST(Dokumente, TheCountsAreFoundInDigitsAndWords) {
   EXPECT_TRUE(AnzahlFehler("offers " + kAnzahl + " kinds of exercise").empty());

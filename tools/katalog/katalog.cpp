@@ -7,9 +7,12 @@
 //   telvarin-katalog VORLAGE AUSGABE [NAME=WERT ...]   VORLAGE with @NAME@ replaced
 //
 // Besides the pairs given, VORLAGE may use @ARTEN_ANZAHL@ (the number of
-// kinds) and @ARTEN_MAN@ (the menus and their entries with their codes, as
-// man(7) paragraphs). A @NAME@ that is neither is an error, so a misspelt
-// placeholder never reaches a page. AUSGABE is written whole or not at all.
+// kinds), @ARTEN_MAN@ (the menus and their entries with their codes, as
+// man(7) paragraphs), and the number ranges of each kind at each Zahlenraum=
+// of tessik.cfg: @ZAHLENRAEUME_MAN@ (man(7) paragraphs) and
+// @ZAHLENRAEUME_MD@ (a Markdown table). A @NAME@ that is none of these is an
+// error, so a misspelt placeholder never reaches a page. AUSGABE is written
+// whole or not at all.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,10 +69,68 @@ std::string MenuesFuerMan() {
   return s;
 }
 
+constexpr Zahlenraumstufe kStufen[] = {Zahlenraumstufe::Klein, Zahlenraumstufe::Mittel,
+                                       Zahlenraumstufe::Gross};
+
+// The numbers of a kind at a stufe, "Ganze 0–3; Nenner 2–6", with the dash
+// and the words as the document writes them.
+std::string Zahlen(const Aufgabenart& art, Zahlenraumstufe stufe, std::string_view strich,
+                   std::string (*wort)(std::string_view)) {
+  std::string s;
+  for (const Zahlangabe& z : art.Zahlbereiche(stufe)) {
+    if (!s.empty()) s += "; ";
+    s += wort(z.Was) + " ";
+    if (z.Werte.empty()) {
+      s += std::to_string(z.bereich.Von) + std::string(strich) + std::to_string(z.bereich.Bis);
+      continue;
+    }
+    for (std::size_t i = 0; i < z.Werte.size(); ++i) {
+      if (i > 0) s += ", ";
+      s += std::to_string(z.Werte[i]);
+    }
+  }
+  return s;
+}
+
+std::string WieGeschrieben(std::string_view text) { return std::string(text); }
+
+// Each kind as a tagged paragraph: its code and caption, then its numbers at
+// each stufe.
+std::string ZahlenraeumeFuerMan() {
+  static constexpr const char* kNamen[] = {"klein", "mittel", "groß"};
+  std::string s;
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    s += ".TP\n.B " + std::to_string(art.Code) + " " + FuerMan(art.Caption) + "\n";
+    for (std::size_t i = 0; i < std::size(kStufen); ++i) {
+      if (i > 0) s += ".br\n";
+      s += std::string(kNamen[i]) + ": " + Zahlen(art, kStufen[i], "\\(en", FuerMan) + "\n";
+    }
+  }
+  s.pop_back();  // the template's own line break follows
+  return s;
+}
+
+// A Markdown table: a row per kind, a column per stufe.
+std::string ZahlenraeumeAlsTabelle() {
+  std::string s = "| Nr. | Aufgabenart | klein | mittel | groß |\n|---|---|---|---|---|\n";
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    s += "| " + std::to_string(art.Code) + " | " + std::string(art.Caption) + " |";
+    for (const Zahlenraumstufe stufe : kStufen) {
+      s += ' ';
+      s += Zahlen(art, stufe, "–", WieGeschrieben) + " |";
+    }
+    s += "\n";
+  }
+  s.pop_back();
+  return s;
+}
+
 int Fuellen(const std::filesystem::path& vorlage, const std::filesystem::path& ausgabe,
             std::map<std::string, std::string> werte) {
   werte["ARTEN_ANZAHL"] = std::to_string(Aufgabenarten().size());
   werte["ARTEN_MAN"] = MenuesFuerMan();
+  werte["ZAHLENRAEUME_MAN"] = ZahlenraeumeFuerMan();
+  werte["ZAHLENRAEUME_MD"] = ZahlenraeumeAlsTabelle();
   std::ifstream ein(vorlage, std::ios::binary);
   if (!ein) {
     std::fprintf(stderr, "telvarin-katalog: %s kann nicht gelesen werden\n", vorlage.c_str());
