@@ -5,7 +5,6 @@
 // turn log tells which cell holds the answer of each task.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -20,12 +19,6 @@ constexpr const char* kSaat = "4711";
 
 class Tastatur : public Telvarin {
  protected:
-  QString Protokolldatei() const { return X().Ordner() + "/zuege.log"; }
-  QStringList Protokoll() const {
-    QFile datei(Protokolldatei());
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts);
-  }
   // The lines of the log from line ab on that start with this word.
   QStringList Zeilen(const QString& wort, qsizetype ab = 0) const {
     QStringList z;
@@ -56,7 +49,7 @@ TEST_F(Tastatur, AWholeGameAgainstTheComputerByKeysAlone) {
 
   static const QRegularExpression aufgabe(
       "^aufgabe brett=1 feld=(\\d),(\\d) frisch=(\\d) computer=0$");
-  Feld rahmen{3, 3};  // where the frame starts
+  Feld rahmen{3, 3};       // where the frame starts
   qsizetype erledigt = 0;  // the pupil's turns answered so far
   bool gepasst = false, hilfe = false;
   std::optional<XFenster> ende;

@@ -2,6 +2,7 @@
 #include "tests/e2e/telvarin.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 namespace {
@@ -125,6 +126,14 @@ std::vector<QPoint> Telvarin::ZeigerWeg(int ruheMs) const {
     QThread::msleep(5);
   }
   return weg;
+}
+
+QString Telvarin::Protokolldatei() const { return X().Ordner() + "/zuege.log"; }
+
+QStringList Telvarin::Protokoll() const {
+  QFile datei(Protokolldatei());
+  if (!datei.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(datei.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 std::optional<Feld> Telvarin::LoesungDurchPassen(const XFenster& spiel) {

@@ -81,6 +81,11 @@ class Telvarin : public MitXSitzung {
   /// The pointer's positions while it moves, until it has rested for ruheMs.
   std::vector<QPoint> ZeigerWeg(int ruheMs = 400) const;
 
+  /// Where the program writes its turn log (TELVARIN_PROTOKOLL), in the session's folder.
+  QString Protokolldatei() const;
+  /// The lines of the turn log so far.
+  QStringList Protokoll() const;
+
   /// A wrong pass shows the solution in red: the cell that holds the answer.
   /// The pass costs the turn; the message is confirmed.
   std::optional<Feld> LoesungDurchPassen(const XFenster& spiel);
