@@ -543,8 +543,24 @@ class Vorgabenleser {
       : datei_(datei), arten_(arten) {}
 
   Vorgaben Lesen() {
+    // "groß" as Windows-1252 writes it, as "gross", and as a file saved as
+    // UTF-8 by mistake reads in Windows-1252.
+    static constexpr Wort<Zahlenraumstufe> kStufen[] = {
+        {"klein", Zahlenraumstufe::Klein},
+        {"mittel", Zahlenraumstufe::Mittel},
+        {"groß", Zahlenraumstufe::Gross},
+        {"gross", Zahlenraumstufe::Gross},
+        {"gro\u00c3\u0178", Zahlenraumstufe::Gross},
+    };
+    static constexpr Wort<Kuerzvorgabe> kKuerzen[] = {
+        {"fragen", Kuerzvorgabe::Fragen}, {"ja", Kuerzvorgabe::Ja}, {"nein", Kuerzvorgabe::Nein}};
+    static constexpr Wort<Gegnervorgabe> kGegner[] = {{"frei", Gegnervorgabe::Frei},
+                                                      {"Computer", Gegnervorgabe::Computer},
+                                                      {"Mensch", Gegnervorgabe::Mensch}};
     AufgabenartenLesen();
-    ZahlenraumLesen();
+    v_.Zahlenraum =
+        EinWort("Zahlenraum", kStufen, "erlaubt sind klein, mittel und groß. Es gilt mittel.")
+            .value_or(Zahlenraumstufe::Mittel);
     v_.Bedenkzeit =
         ZahlLesen("Bedenkzeit", 0, kBedenkzeitHoechstens,
                   "erlaubt sind ganze Sekunden von 0 (ohne Zeitlimit) bis " +
@@ -552,8 +568,10 @@ class Vorgabenleser {
     v_.Cursortempo = ZahlLesen("Cursortempo", kCursortempoMindestens, kCursortempoHoechstens,
                                "erlaubt sind 1 (langsam) bis 7 (schnell). Es gilt die "
                                "Voreinstellung des Programms.");
-    KuerzenLesen();
-    GegnerLesen();
+    v_.Kuerzen = EinWort("Kuerzen", kKuerzen, "erlaubt sind fragen, ja und nein. Es gilt fragen.")
+                     .value_or(Kuerzvorgabe::Fragen);
+    v_.Gegner = EinWort("Gegner", kGegner, "erlaubt sind frei, Computer und Mensch. Es gilt frei.")
+                    .value_or(Gegnervorgabe::Frei);
     FestlegenLesen();
     return std::move(v_);
   }
@@ -622,25 +640,6 @@ class Vorgabenleser {
     return zitat + " ist weder eine Nummer noch ein Menü";
   }
 
-  void ZahlenraumLesen() {
-    // "groß" as Windows-1252 writes it, as "gross", and as a file saved as
-    // UTF-8 by mistake reads in Windows-1252.
-    static constexpr Wort<Zahlenraumstufe> kWoerter[] = {
-        {"klein", Zahlenraumstufe::Klein},
-        {"mittel", Zahlenraumstufe::Mittel},
-        {"groß", Zahlenraumstufe::Gross},
-        {"gross", Zahlenraumstufe::Gross},
-        {"gro\u00c3\u0178", Zahlenraumstufe::Gross},
-    };
-    const std::string wert = CfgText(datei_, "Zahlenraum");
-    if (wert.empty()) return;
-    if (const auto stufe = WortLesen(wert, kWoerter)) {
-      v_.Zahlenraum = *stufe;
-    } else {
-      Hinweis("Zahlenraum", wert, "erlaubt sind klein, mittel und groß. Es gilt mittel.");
-    }
-  }
-
   std::optional<std::int32_t> ZahlLesen(std::string_view key, std::int32_t von, std::int32_t bis,
                                         const std::string& sonst) {
     const std::string wert = CfgText(datei_, key);
@@ -651,29 +650,16 @@ class Vorgabenleser {
     return std::nullopt;
   }
 
-  void KuerzenLesen() {
-    static constexpr Wort<Kuerzvorgabe> kWoerter[] = {
-        {"fragen", Kuerzvorgabe::Fragen}, {"ja", Kuerzvorgabe::Ja}, {"nein", Kuerzvorgabe::Nein}};
-    const std::string wert = CfgText(datei_, "Kuerzen");
-    if (wert.empty()) return;
-    if (const auto k = WortLesen(wert, kWoerter)) {
-      v_.Kuerzen = *k;
-    } else {
-      Hinweis("Kuerzen", wert, "erlaubt sind fragen, ja und nein. Es gilt fragen.");
-    }
-  }
-
-  void GegnerLesen() {
-    static constexpr Wort<Gegnervorgabe> kWoerter[] = {{"frei", Gegnervorgabe::Frei},
-                                                       {"Computer", Gegnervorgabe::Computer},
-                                                       {"Mensch", Gegnervorgabe::Mensch}};
-    const std::string wert = CfgText(datei_, "Gegner");
-    if (wert.empty()) return;
-    if (const auto g = WortLesen(wert, kWoerter)) {
-      v_.Gegner = *g;
-    } else {
-      Hinweis("Gegner", wert, "erlaubt sind frei, Computer und Mensch. Es gilt frei.");
-    }
+  // A key whose value is one of some words: the one it is, or none when the
+  // key is missing or (with a note) the value is none of them.
+  template <typename T, std::size_t N>
+  std::optional<T> EinWort(std::string_view key, const Wort<T> (&woerter)[N],
+                           std::string_view sonst) {
+    const std::string wert = CfgText(datei_, key);
+    if (wert.empty()) return std::nullopt;
+    if (const auto w = WortLesen(wert, woerter)) return w;
+    Hinweis(key, wert, sonst);
+    return std::nullopt;
   }
 
   void FestlegenLesen() {
