@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CfgWert and BenutzerName on arbitrary file bytes.
+// CfgWert, CfgText, BenutzerName and the teacher's keys on arbitrary file bytes.
 //
 // Input: one byte n, then the key (and login name) of n mod 64 bytes, then the
 // file's content. The content is written to a file in a private folder of
@@ -9,7 +9,8 @@
 // "x" comes first that ends just before 64 KiB, so that the content's lines
 // straddle the end of the reader's first block. Both results must equal what
 // the rules of the files give when the whole text is taken at once (the plain
-// reading below).
+// reading below). The same file read for the teacher's keys gives only what
+// the program can use.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
+#include "core/exercises/katalog.h"
 #include "fuzz/pruefen.h"
 #include "tests/support/utf8.h"
 
@@ -74,8 +76,8 @@ std::vector<std::string_view> Zeilen(std::string_view text) {
   return zeilen;
 }
 
-// The last line whose cleaned, decoded key matches gives the value.
-std::string CfgWertSchlicht(std::string_view text, std::string_view key) {
+// The last line whose cleaned, decoded key matches gives the value, as it stands.
+std::string_view RoherWert(std::string_view text, std::string_view key) {
   std::string_view wert;
   for (const std::string_view zeile : Zeilen(text)) {
     if (zeile.empty() || zeile.front() == ';') continue;
@@ -87,9 +89,63 @@ std::string CfgWertSchlicht(std::string_view text, std::string_view key) {
       wert = hatGleich ? zeile.substr(gleich + 1) : std::string_view();
     }
   }
-  // A value longer than any that can count reads as empty.
-  const std::string sauber = ZahlBereinigen(wert);
+  return wert;
+}
+
+// A value longer than any that can count reads as empty.
+std::string Gekuerzt(const std::string& sauber) {
   return sauber.size() > kLaengsterWert ? std::string() : AusCp1252(sauber);
+}
+
+std::string CfgWertSchlicht(std::string_view text, std::string_view key) {
+  return Gekuerzt(ZahlBereinigen(RoherWert(text, key)));
+}
+
+// The same, the value cleaned of spaces and parentheses only.
+std::string CfgTextSchlicht(std::string_view text, std::string_view key) {
+  return Gekuerzt(ZeichenLoeschen(RoherWert(text, key), " ()"));
+}
+
+// What the teacher's keys give stays within what the program can use.
+void VorgabenPruefen(const Vorgaben& v) {
+  static const Artenverzeichnis arten = KatalogVerzeichnis();
+  if (v.Aufgabenarten) {
+    Pruefen(!v.Aufgabenarten->empty(), "Vorgaben: an empty list of kinds");
+    for (const std::int32_t code : *v.Aufgabenarten) {
+      Pruefen(std::find(arten.Codes.begin(), arten.Codes.end(), code) != arten.Codes.end(),
+              "Vorgaben: a kind outside the catalogue");
+    }
+  }
+  Pruefen(!v.Bedenkzeit || (*v.Bedenkzeit >= 0 && *v.Bedenkzeit <= kBedenkzeitHoechstens),
+          "Vorgaben: thinking time out of range");
+  Pruefen(!v.Cursortempo || (*v.Cursortempo >= kCursortempoMindestens &&
+                             *v.Cursortempo <= kCursortempoHoechstens),
+          "Vorgaben: pointer speed out of range");
+  Pruefen(v.Gegner != Gegnervorgabe::Frei || !v.Fest(Festfeld::Gegner),
+          "Vorgaben: a free opponent fixed");
+  for (const std::string& hinweis : v.Hinweise) {
+    Pruefen(GueltigesUtf8(hinweis), "Vorgaben: a note is no valid UTF-8");
+    Pruefen(OhneSteuerzeichen(hinweis) == hinweis, "Vorgaben: a control character in a note");
+  }
+}
+
+// A name's Windows-1252 bytes with each run of TABs after a character that
+// is shown made one space, where a character that is shown follows.
+std::string TabsAlsLeerzeichen(std::string_view roh) {
+  const auto gezeigt = [](char c) { return !OhneSteuerzeichen(AusCp1252({&c, 1})).empty(); };
+  std::string s;
+  bool etwas = false, tab = false;
+  for (const char c : roh) {
+    if (c == '\t') {
+      tab = tab || etwas;
+    } else if (gezeigt(c)) {
+      if (tab) s += ' ';
+      s += c;
+      etwas = true;
+      tab = false;
+    }
+  }
+  return s;
 }
 
 // The first line of the login with a name gives it, as shown: at most its
@@ -101,11 +157,12 @@ std::string BenutzerNameSchlicht(std::string_view text, std::string_view login,
     const std::size_t tab = zeile.find('\t', 1);
     if (tab == std::string_view::npos) continue;
     if (GleichOhneGrossKlein(AusCp1252(zeile.substr(0, tab)), login)) {
-      name = AusCp1252(zeile.substr(tab + 1));
+      name = AusCp1252(TabsAlsLeerzeichen(zeile.substr(tab + 1)));
+      // A name of TABs and control characters only also ends the search.
+      if (name.empty() && tab + 1 < zeile.size()) break;
     }
     if (!name.empty()) break;
   }
-  name = OhneSteuerzeichen(name);
   name.erase(name.find_last_not_of(' ') + 1);
   return ErsteZeichen(name, hoechstens);
 }
@@ -136,10 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pruefen(GueltigesUtf8(name), "BenutzerName: the name is no valid UTF-8");
   Pruefen(name.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
           "BenutzerName: line end or NUL in the name");
-  Pruefen(name.empty() || name.back() != ' ', "BenutzerName: trailing space");
+  // A name cut short may end in a space, a whole name never does.
+  Pruefen(name.empty() || name.back() != ' ' || hoechstens != std::string::npos,
+          "BenutzerName: trailing space");
   Pruefen(OhneSteuerzeichen(name) == name, "BenutzerName: a control character in the name");
 
   Pruefen(wert == CfgWertSchlicht(inhalt, schluessel), "CfgWert: not the value the rules give");
+  Pruefen(CfgText(ordner.daten, schluessel) == CfgTextSchlicht(inhalt, schluessel),
+          "CfgText: not the value the rules give");
+  VorgabenPruefen(VorgabenLesen(ordner.daten, KatalogVerzeichnis()));
   Pruefen(name == BenutzerNameSchlicht(inhalt, schluessel, hoechstens),
           "BenutzerName: not the name the rules give");
   return 0;
