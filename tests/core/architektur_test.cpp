@@ -107,6 +107,24 @@ TEST(Architektur, ThePlatformKnowsNothingOfTheGameNorTheGameOfScreenGeometry) {
   }
 }
 
+// Printing (gui/print) lays out and draws with the game's drawing code on
+// the platform's canvas; only the windows (the print dialog, start-up's
+// command line) use it, and it uses no window.
+TEST(Architektur, PrintingUsesTheDrawingAndOnlyTheWindowsUsePrinting) {
+  const Abhaengigkeiten graph = OrdnerGraph();
+  const auto druck = graph.find("gui/print");
+  ASSERT_NE(druck, graph.end()) << "gui/print includes nothing at all";
+  for (const std::string& ziel : druck->second) {
+    EXPECT_TRUE(ziel.starts_with("core/") || ziel == "gui/platform" || ziel == "gui/drawing")
+        << "gui/print includes from " << ziel;
+  }
+  for (const auto& [ordner, ziele] : graph) {
+    if (ordner == "gui/windows") continue;
+    EXPECT_FALSE(ziele.contains("gui/print")) << ordner << " includes from gui/print";
+  }
+  EXPECT_TRUE(graph.at("gui/windows").contains("gui/print"));
+}
+
 // A source's code without its comments and its string and character literals.
 std::string OhneKommentare(const std::string& text) {
   std::string code;

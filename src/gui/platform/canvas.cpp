@@ -2,11 +2,13 @@
 #include "gui/platform/canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "gui/platform/flaeche.h"
 #include "gui/platform/palette.h"
@@ -127,6 +129,16 @@ void Canvas::LineTo(int x, int y) {
     painter(lauf).fillRect(lauf, QFarbe(Pen.Color));
     return;
   }
+  if (flaeche_.Vektoriell()) {
+    // On paper: one stroke through the pixels' centres, not a staircase.
+    QPainter& p = painter(QRect());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QFarbe(Pen.Color), std::max(1, Pen.Width), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
+    p.restore();
+    return;
+  }
   stiftPunkte(Linienpunkte({x0, y0}, {x, y}));
 }
 
@@ -154,7 +166,21 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     p.fillRect(flaeche, QFarbe(Brush.Color));
     return;
   }
+  if (flaeche_.Vektoriell()) {
+    kreuzVektor(p, flaeche);
+    return;
+  }
   for (int y = y1; y < y2; ++y) pinselZeile(p, y, x1, x2 - 1);
+}
+
+// The cross hatch of pinselZeile as whole lines (on paper): rows and columns
+// divisible by 8 within bereich.
+void Canvas::kreuzVektor(QPainter& p, const QRect& bereich) {
+  const QColor farbe = QFarbe(Brush.Color);
+  for (int y = (bereich.top() + 7) & ~7; y <= bereich.bottom(); y += 8)
+    p.fillRect(QRect(bereich.left(), y, bereich.width(), 1), farbe);
+  for (int x = (bereich.left() + 7) & ~7; x <= bereich.right(); x += 8)
+    p.fillRect(QRect(x, bereich.top(), 1, bereich.height()), farbe);
 }
 
 // One row of the brush from column von to bis: solid, or the cross hatch (a
@@ -282,6 +308,10 @@ void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, 
   const int sx = strahlen[0] - m.x(), sy = strahlen[1] - m.y();
   const int ex = strahlen[2] - m.x(), ey = strahlen[3] - m.y();
   const Sektor sektor = art == Kurvenart::Ellipse ? Sektor(1, 0, 1, 0) : Sektor(sx, sy, ex, ey);
+  if (flaeche_.Vektoriell()) {
+    kurveVektor(m, e.rx, e.ry, {sx, sy, ex, ey}, sektor.Voll(), art);
+    return;
+  }
   // Calls zeichnen(von, bis) for each run of columns von..bis of row y that lies
   // within the sector.
   auto laeufe = [&](int y, int von, int bis, auto zeichnen) {
@@ -328,6 +358,54 @@ void Canvas::kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, 
       stiftPunkte(punkte);
     }
   }
+}
+
+// The same curve as shapes (on paper): the rim through the centres of the
+// rim's pixels around the middle pixel's centre, where the rays and the
+// radii that LineTo draws from the middle pixel start.
+void Canvas::kurveVektor(QPoint m, double halbX, double halbY, std::array<int, 4> strahlen,
+                         bool voll, Kurvenart art) {
+  const QPointF c(m.x() + 0.5, m.y() + 0.5);
+  const double rx = std::max(0.0, halbX - 0.5), ry = std::max(0.0, halbY - 0.5);
+  const QRectF rand(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+  const auto winkel = [](int vx, int vy) { return std::atan2(-vy, vx) * 180.0 / std::numbers::pi; };
+  const double start = art == Kurvenart::Ellipse ? 0.0 : winkel(strahlen[0], strahlen[1]);
+  double spanne = 360.0;
+  if (!voll && art != Kurvenart::Ellipse) {
+    spanne = winkel(strahlen[2], strahlen[3]) - start;
+    while (spanne <= 0) spanne += 360.0;
+    while (spanne > 360.0) spanne -= 360.0;
+  }
+  QPainterPath flaeche;
+  if (spanne >= 360.0) {
+    flaeche.addEllipse(rand);
+  } else {
+    flaeche.moveTo(c);
+    flaeche.arcTo(rand, start, spanne);
+    flaeche.closeSubpath();
+  }
+  QPainter& p = painter(QRect());
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (art != Kurvenart::Bogen && Brush.Style == PinselArt::Solid) {
+    p.fillPath(flaeche, QFarbe(Brush.Color));
+  } else if (art != Kurvenart::Bogen && Brush.Style == PinselArt::Cross) {
+    p.save();
+    p.setClipPath(flaeche, Qt::IntersectClip);
+    kreuzVektor(p, flaeche.boundingRect().toAlignedRect());
+    p.restore();
+  }
+  p.setPen(QPen(QFarbe(Pen.Color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  if (art == Kurvenart::Bogen) {
+    QPainterPath bogen;
+    bogen.arcMoveTo(rand, start);
+    bogen.arcTo(rand, start, spanne);
+    p.drawPath(bogen);
+  } else {
+    p.drawPath(flaeche);
+  }
+  p.restore();
 }
 
 void Canvas::Polygon(const std::vector<Punkt>& punkte) {
@@ -411,5 +489,14 @@ void Canvas::StretchDraw(QSvgRenderer& bild, int x1, int y1, int x2, int y2) {
   const QRect ziel = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
   if (ziel.isEmpty()) return;
   QPainter& p = painter(ziel);
+  if (flaeche_.Vektoriell()) {
+    // On paper, one fine raster of the picture for all its places: a PDF
+    // holds an image once however often it is drawn, while the picture's
+    // shapes and shadings would be written out again each time.
+    constexpr int kFein = 800;
+    const QSize fein(kFein, std::max(1, kFein * ziel.height() / ziel.width()));
+    p.drawImage(QRectF(ziel), Raster(bild, fein, 1.0));
+    return;
+  }
   p.drawImage(ziel.topLeft(), Raster(bild, ziel.size(), p.device()->devicePixelRatio()));
 }

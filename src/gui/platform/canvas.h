@@ -4,7 +4,9 @@
 // corner of the paint box or client area, x to the right, y down; right and
 // bottom edges of rectangles are exclusive, line end points are left out.
 // Drawing goes into a retained image (see flaeche.h), in logical pixels at any
-// device pixel ratio, without antialiasing of shapes.
+// device pixel ratio, without antialiasing of shapes; or, for print, onto a
+// painter of the page as shapes and text in the same coordinates (lines,
+// curves and pictures as vectors, Flaeche::Umlenken).
 #include <QPoint>
 #include <array>
 #include <string>
@@ -96,6 +98,10 @@ class Canvas {
   void kurve(int x1, int y1, int x2, int y2, std::array<int, 4> strahlen, Kurvenart art);
   /// One row of the brush, columns von..bis.
   void pinselZeile(QPainter& p, int y, int von, int bis);
+  void kreuzVektor(QPainter& p, const QRect& bereich);
+  /// The curve as shapes: m the middle pixel, rx and ry the box's half sizes.
+  void kurveVektor(QPoint m, double rx, double ry, std::array<int, 4> strahlen, bool voll,
+                   Kurvenart art);
 
   Flaeche& flaeche_;
 };

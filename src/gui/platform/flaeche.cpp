@@ -65,7 +65,13 @@ void Flaeche::Loeschen() {
 // size is taken over here, before every drawing and every read of the image.
 void Flaeche::nachziehen() { GroesseSetzen(widget_.width(), widget_.height()); }
 
+void Flaeche::Umlenken(QPainter* ziel) {
+  beenden();
+  ziel_ = ziel;
+}
+
 QPainter& Flaeche::painter(const QRect& bereich) {
+  if (ziel_) return *ziel_;
   nachziehen();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&bild_);

@@ -42,6 +42,13 @@ class Flaeche {
   /// The image as drawn so far (logical size times the pixel ratio).
   const QImage& Bild();
 
+  /// While set, the canvas draws on ziel instead of the image, as shapes and
+  /// text rather than pixels (for print and PDF): ziel's transformation puts
+  /// the surface's logical pixels where they belong on the page. The image
+  /// and the widget are left as they are. nullptr: back to the image.
+  void Umlenken(QPainter* ziel);
+  bool Vektoriell() const { return ziel_ != nullptr; }
+
  private:
   friend class Canvas;
   /// Opened on first use, closed before the image is read; bereich (logical
@@ -64,5 +71,6 @@ class Flaeche {
   /// What changed since the widget last painted: already asked to be repainted.
   QRect ausstehend_;
   std::unique_ptr<QPainter> painter_;
+  QPainter* ziel_ = nullptr;
   Canvas canvas_;
 };

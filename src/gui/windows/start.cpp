@@ -16,6 +16,7 @@
 #include "gui/platform/fenster.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/symbol.h"
+#include "gui/print/befehlszeile.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/bkg.h"
 #include "gui/windows/einstellungen.h"
@@ -52,6 +53,8 @@ bool EinzigeInstanz(InstanzSperre& sperre, Dialoge& dialoge, const std::string& 
 }
 
 int ProgrammStarten(int& argc, char** argv) {
+  // Printing from the command line makes no window and needs no display.
+  if (const std::optional<int> status = DruckbefehlAusfuehren(argc, argv)) return *status;
   // Only the first argument counts, as given: taken before Qt removes its own options.
   const std::string erstesArgument = argc > 1 ? argv[1] : "";
 
