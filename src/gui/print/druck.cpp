@@ -157,26 +157,28 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
 
   // The sheet: a header on the first page, then two columns of tasks.
   s.seiten.emplace_back();
+  double y = 0;
   {
     auto& t = s.seiten.back().teile;
     t.push_back(Text(kLinks, kOben, breite, "Arbeitsblatt", 34, true));
     t.push_back(Text(kLinks, 100, breite, Titelzeile(auftrag.Arten), 20));
+    y = t.back().kasten.y + t.back().kasten.h + 15;
     const struct {
       const char* wort;
       double x, bis;
     } felder[] = {{"Name:", kLinks, 560}, {"Klasse:", 580, 760}, {"Datum:", 780, kRechts}};
     for (const auto& f : felder) {
       const double w = TextBreite(f.wort, 20, false) + 8;
-      t.push_back(Text(f.x, 140, w, f.wort, 20));
-      t.push_back(Linie(f.x + w, f.bis, 163));
+      t.push_back(Text(f.x, y, w, f.wort, 20));
+      t.push_back(Linie(f.x + w, f.bis, y + 23));
     }
     std::string hinweis = "Schreibe jedes Ergebnis in sein Kästchen.";
     if (Kuerzt(auftrag)) hinweis += " Kürze die Ergebnisse so weit wie möglich.";
-    t.push_back(Text(kLinks, 185, breite, hinweis, 18));
+    t.push_back(Text(kLinks, y + 45, breite, hinweis, 18));
+    y = t.back().kasten.y + t.back().kasten.h + 25;
   }
   constexpr double kSpalte = 435, kAbstand = 30, kNummer = 50;
-  constexpr double kFeldB = 140, kFeldH = 100, kLuecke = 25;
-  double y = 230;
+  constexpr double kFeldB = 140, kFeldH = 85, kLuecke = 22;
   const std::size_t n = s.aufgaben.size();
   for (std::size_t i = 0; i < n; i += 2) {
     // A row: one task per column, as high as its higher task.
@@ -218,7 +220,7 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
     t0.push_back(Text(kLinks, kOben, breite, "Lösungen", 34, true));
     t0.push_back(Text(kLinks, 100, breite, Titelzeile(auftrag.Arten), 20));
     constexpr double kKlein = 75;  // a picture's side in the key
-    y = 145;
+    y = t0.back().kasten.y + t0.back().kasten.h + 20;
     for (std::size_t i = 0; i < n; i += 2) {
       double zeilenHoehe = 0;
       for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
@@ -241,8 +243,10 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
         if (ArtVon(a).IstBildart()) {
           t.push_back(Bild(Teilart::Aufgabe, nr, x + kNummer, mitte - kKlein / 2, kKlein));
           const double links = x + kNummer + kKlein + 10;
-          t.push_back(Zeile(Teilart::Antwort, nr, links, mitte, messer.Antwort(a) + 30,
-                            x + kSpalte - links));
+          Teil antwort = Zeile(Teilart::Antwort, nr, links, mitte, messer.Antwort(a) + 30,
+                               x + kSpalte - links);
+          antwort.text = "=";  // after the picture, as the task lines have it
+          t.push_back(antwort);
         } else {
           t.push_back(Zeile(Teilart::Loesung, nr, x + kNummer, mitte,
                             messer.Zeile(a.Aufgabe) + 5 + messer.Antwort(a), platz));
@@ -411,15 +415,14 @@ class Zeichner {
         if (a == nullptr) return;
         Zeilezeichnen(t, [&] {
           int x = 0;
-          if (ArtVon(*a).IstBildart()) {
-            // After a picture: "=" first, as the key's task lines have it.
+          if (!t.text.empty()) {
             Canvas& c = box_.canvas();
             c.Font.Name = "Arial";
             c.Font.Bold = false;
             c.Font.Height = kSatz.BruchHoehe;
             c.Font.Color = clBlack;
             c.Brush = {clWhite, PinselArt::Solid};
-            c.TextOut(0, -13, "=");
+            c.TextOut(0, -13, t.text);
             x = c.PenPos.x + 10;
           }
           AntwortZeichnen(a->Ergebnis, ArtVon(*a).anzeige.antwort, x, 0, box_, clWhite);
@@ -467,17 +470,21 @@ class Zeichner {
 
 }  // namespace
 
+void SeiteZeichnen(const Druckstueck& stueck, std::size_t seite, QPainter& p) {
+  Zeichner zeichner(p, stueck.farbsaat);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (const Teil& t : stueck.seiten.at(seite).teile) zeichner.Teilzeichnen(t, stueck);
+}
+
 void Drucken(const Druckstueck& stueck, QPagedPaintDevice& geraet) {
   QPainter p;
   if (!p.begin(&geraet)) return;
   const double faktor = geraet.logicalDpiX() / 25.4 * kMmJeEinheit;
-  Zeichner zeichner(p, stueck.farbsaat);
   for (std::size_t i = 0; i < stueck.seiten.size(); ++i) {
     if (i > 0) geraet.newPage();
     p.resetTransform();
     p.scale(faktor, faktor);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    for (const Teil& t : stueck.seiten[i].teile) zeichner.Teilzeichnen(t, stueck);
+    SeiteZeichnen(stueck, i, p);
   }
   p.end();
 }

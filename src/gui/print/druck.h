@@ -48,7 +48,7 @@ struct Teil {
   int karte = -1; ///< a cell's card (index)
   double achse = 0;     ///< the axis of a typeset line (row of the fraction bar)
   double massstab = 1;  ///< units per pixel of the game's drawing
-  std::string text;     ///< a Text's words
+  std::string text;     ///< a Text's words; before an Antwort (\"=\")
   int schrift = 18;     ///< a Text's font height (cell) in units
   bool fett = false;
   bool rechts = false;  ///< a Text set flush right in its box
@@ -73,6 +73,8 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag);
 /// The bingo cards, two to a page, and the call sheet after them.
 Druckstueck Bingokarten(const Kartenauftrag& auftrag);
 
+/// Draws one page on p, whose transformation maps units to the device.
+void SeiteZeichnen(const Druckstueck& stueck, std::size_t seite, QPainter& p);
 /// Draws every page on geraet (A4, full page), a new page between pages.
 void Drucken(const Druckstueck& stueck, QPagedPaintDevice& geraet);
 

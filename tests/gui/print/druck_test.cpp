@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Worksheets and bingo cards, written as PDFs and read back with poppler's
+// tools: every task and answer as typeset, checked with exact rationals of
+// the tests' own; the cards against the call sheet; paper size, pages, fonts;
+// the layout of many seeds against the page's edges, each other and what the
+// drawing really covers.
+#include "gui/print/druck.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/exercises/katalog.h"
+#include "tests/gui/print/pdflesen.h"
+#include "tests/support/aufgaben.h"
+
+namespace {
+
+using namespace pdflesen;
+using antworten::Gekuerzt;
+using antworten::VerlangterWert;
+using antworten::WertVon;
+
+TBruch AlsBruch(const Zahlen& z) {
+  TBruch F;
+  BruchSetzen(F, z.ganze, z.zaehler, z.nenner);
+  return F;
+}
+
+std::string Gekuerzt(std::string s) {  // spaces at the ends off, runs of spaces as one
+  std::string aus;
+  for (char c : s) {
+    if (c == ' ' && (aus.empty() || aus.back() == ' ')) continue;
+    aus += c;
+  }
+  while (!aus.empty() && aus.back() == ' ') aus.pop_back();
+  return aus;
+}
+
+class Druck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* werkzeug : {"pdftotext", "pdfinfo", "pdffonts"}) {
+      if (!WerkzeugDa(QString::fromLatin1(werkzeug))) GTEST_SKIP() << werkzeug << " is missing";
+    }
+    ASSERT_TRUE(ordner_.isValid());
+  }
+
+  QString Schreiben(const Druckstueck& s, const QString& name = QStringLiteral("druck.pdf")) {
+    const QString pfad = ordner_.filePath(name);
+    EXPECT_EQ(PdfSchreiben(s, pfad.toStdString()), "");
+    return pfad;
+  }
+
+  /// Reads a sheet back and checks every task and every answer; returns how many were checked.
+  int BlattPruefen(const Blattauftrag& auftrag) {
+    const Druckstueck s = Arbeitsblatt(auftrag);
+    const std::vector<Wort> woerter = Woerter(Schreiben(s));
+    EXPECT_EQ(static_cast<int>(s.aufgaben.size()), auftrag.Anzahl);
+    std::vector<int> aufgabeGelesen(s.aufgaben.size()), loesungGelesen(s.aufgaben.size());
+    // The sheet's pages are those with answer boxes; the key follows them.
+    int letzteBlattseite = -1, ersteLoesungsseite = 1 << 20;
+    for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+      for (const Teil& t : s.seiten[p].teile) {
+        if (t.art == Teilart::Antwortfeld) letzteBlattseite = static_cast<int>(p);
+      }
+    }
+    for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+      const int seite = static_cast<int>(p);
+      for (const Teil& t : s.seiten[p].teile) {
+        if (t.nr < 0) continue;
+        const Druckaufgabe& a = s.aufgaben[static_cast<std::size_t>(t.nr)];
+        const Aufgabenart& art = *ArtZuCode(a.Art);
+        const std::string wo = "task " + std::to_string(t.nr + 1) + " of kind " +
+                               std::to_string(a.Art) + ", seed " + std::to_string(auftrag.Saat);
+        const std::vector<Wort> drin = Darin(woerter, seite, t.kasten);
+        if (t.art == Teilart::Antwortfeld) {
+          EXPECT_TRUE(drin.empty()) << wo << ": the answer box is not empty";
+        } else if (t.art == Teilart::Aufgabe && seite <= letzteBlattseite) {
+          ++aufgabeGelesen[static_cast<std::size_t>(t.nr)];
+          if (art.IstBildart()) {
+            EXPECT_TRUE(drin.empty()) << wo << ": the picture has words";
+            continue;
+          }
+          // The task as typeset: its operands and the words between them, then "=".
+          const Zeile z = Lesen(drin, t.achse, t.massstab);
+          std::string erwartet = Text(Gesetzt(a.Aufgabe.Bruch1));
+          erwartet = Gekuerzt(erwartet + " " + a.Aufgabe.OpText + " " +
+                              Text(Gesetzt(a.Aufgabe.Bruch2)) + " =");
+          EXPECT_EQ(z.alles, erwartet) << wo;
+        } else if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) {
+          ersteLoesungsseite = std::min(ersteLoesungsseite, seite);
+          ++loesungGelesen[static_cast<std::size_t>(t.nr)];
+          const Zeile z = Lesen(drin, t.achse, t.massstab);
+          // The numbers before "=" are the operands, the one after it the answer.
+          const auto gleich = std::find_if(z.texte.begin(), z.texte.end(), [](const std::string& w) {
+            return w.ends_with("=");
+          });
+          const std::size_t k = static_cast<std::size_t>(gleich - z.texte.begin());
+          if (gleich == z.texte.end() || k + 1 != z.zahlen.size() || !z.zahlen[k]) {
+            ADD_FAILURE() << wo << ": the key reads \"" << z.alles << "\"";
+            continue;
+          }
+          antworten::Erzeugt e;
+          e.Bild = a.Bild;  // a picture kind's task is its picture, from the same seed
+          if (k == 2) e.Aufgabe.Bruch1 = AlsBruch(*z.zahlen[0]);
+          if (k >= 1) e.Aufgabe.Bruch2 = AlsBruch(*z.zahlen[k - 1]);
+          const TBruch antwort = AlsBruch(*z.zahlen[k]);
+          EXPECT_EQ(WertVon(antwort), VerlangterWert(a.Art, e)) << wo << ": " << z.alles;
+          EXPECT_EQ(*z.zahlen[k], Gesetzt(a.Ergebnis)) << wo << ": not as the game stores it";
+          if (auftrag.Kuerzen && art.Kuerzfrage) {
+            EXPECT_TRUE(Gekuerzt(antwort)) << wo << ": " << z.alles << " is not reduced";
+          }
+        }
+      }
+    }
+    for (std::size_t i = 0; i < s.aufgaben.size(); ++i) {
+      EXPECT_EQ(aufgabeGelesen[i], 1) << "task " << i + 1;
+      EXPECT_EQ(loesungGelesen[i], auftrag.Loesungen ? 1 : 0) << "answer " << i + 1;
+    }
+    if (auftrag.Loesungen) EXPECT_GT(ersteLoesungsseite, letzteBlattseite) << "key not on its own page";
+    return static_cast<int>(s.aufgaben.size());
+  }
+
+  QTemporaryDir ordner_;
+};
+
+std::vector<std::int32_t> Arten() { return AlleArten(); }
+
+// Every kind of the catalogue on one sheet, 40 tasks a seed, with and
+// without reducing: every task and answer of 200 sheets.
+TEST_F(Druck, EveryTaskAndEveryAnswerOfMixedSheetsReadsBackRight) {
+  std::map<std::int32_t, int> jeArt;
+  for (std::uint32_t saat = 1; saat <= 200; ++saat) {
+    Blattauftrag auftrag{Arten(), 40, saat * 7919u, true, saat % 2 == 0};
+    // The kinds take turns from a different one each seed.
+    std::rotate(auftrag.Arten.begin(), auftrag.Arten.begin() + saat % auftrag.Arten.size(),
+                auftrag.Arten.end());
+    BlattPruefen(auftrag);
+    for (const Druckaufgabe& a : BlattAufgaben(auftrag)) ++jeArt[a.Art];
+    if (HasFailure()) break;
+  }
+  for (std::int32_t code : Arten()) EXPECT_GE(jeArt[code], 300) << code;
+}
+
+class JedeArt : public Druck, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(JedeArt, ASheetOfOneKindReadsBackRightWithAndWithoutItsKey) {
+  for (std::uint32_t saat : {3u, 1234u}) {
+    BlattPruefen({{GetParam()}, 24, saat, true, saat % 2 == 1});
+    BlattPruefen({{GetParam()}, 8, saat, false, false});
+  }
+}
+
+// The cards against the call sheet, all read from the PDF: 25 different
+// answers on each card, each among the call sheet's, the cards pairwise
+// different, and each call row naming exactly the cards that hold its answer.
+void KartenPruefen(const Kartenauftrag& auftrag, const Druckstueck& s, const std::vector<Wort>& woerter) {
+  std::map<int, std::vector<Zahlen>> karten;  // card number -> its cells' answers
+  std::vector<std::optional<Zahlen>> aufruf(s.aufgaben.size());
+  std::vector<std::string> aufKarten(s.aufgaben.size());
+  std::set<std::string> kartenkoepfe;
+  for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+    const int seite = static_cast<int>(p);
+    for (std::size_t i = 0; i < s.seiten[p].teile.size(); ++i) {
+      const Teil& t = s.seiten[p].teile[i];
+      const std::vector<Wort> drin = Darin(woerter, seite, t.kasten);
+      std::string text;
+      for (const Wort& w : drin) text += (text.empty() ? "" : " ") + w.text;
+      if (t.art == Teilart::Text && text.starts_with("Bingo · Karte")) kartenkoepfe.insert(text);
+      if (t.art == Teilart::Zelle) {
+        const Zeile z = Lesen(drin, t.achse, t.massstab);
+        ASSERT_EQ(z.zahlen.size(), 1u) << "card " << t.karte + 1 << ": " << z.alles << " axis "
+                                       << t.achse * kPunkteJeEinheit << Zeigen(drin);
+        karten[t.karte + 1].push_back(*z.zahlen[0]);
+      } else if (t.art == Teilart::Antwort) {
+        const Zeile z = Lesen(drin, t.achse, t.massstab);
+        ASSERT_EQ(z.zahlen.size(), 1u) << "call " << t.nr + 1 << ": " << z.alles;
+        aufruf[static_cast<std::size_t>(t.nr)] = z.zahlen[0];
+        // The card list is the text right of the answer in the same row.
+        const Teil& liste = s.seiten[p].teile.at(i + 1);
+        for (const Wort& w : Darin(woerter, seite, liste.kasten)) {
+          aufKarten[static_cast<std::size_t>(t.nr)] += w.text + " ";
+        }
+      }
+    }
+  }
+  ASSERT_EQ(static_cast<int>(karten.size()), auftrag.Anzahl);
+  EXPECT_EQ(static_cast<int>(kartenkoepfe.size()), auftrag.Anzahl);
+  std::set<Zahlen> alleAufrufe;
+  for (const auto& z : aufruf) {
+    ASSERT_TRUE(z.has_value());
+    EXPECT_TRUE(alleAufrufe.insert(*z).second) << Text(*z) << " is called twice";
+  }
+  EXPECT_GE(alleAufrufe.size(), 26u);
+  std::set<std::set<Zahlen>> verschieden;
+  std::map<Zahlen, std::string> erwarteteKarten;
+  for (const auto& [nr, zellen] : karten) {
+    const std::set<Zahlen> menge(zellen.begin(), zellen.end());
+    EXPECT_EQ(zellen.size(), 25u) << "card " << nr;
+    EXPECT_EQ(menge.size(), 25u) << "card " << nr << " holds an answer twice";
+    EXPECT_TRUE(verschieden.insert(menge).second) << "card " << nr << " repeats another";
+    for (const Zahlen& z : menge) {
+      EXPECT_TRUE(alleAufrufe.contains(z)) << "card " << nr << ": " << Text(z) << " is never called";
+      std::string& liste = erwarteteKarten[z];
+      liste += (liste.empty() ? "Karten " : ", ") + std::to_string(nr);
+    }
+  }
+  for (std::size_t i = 0; i < aufruf.size(); ++i) {
+    std::string erwartet = erwarteteKarten.contains(*aufruf[i]) ? erwarteteKarten[*aufruf[i]]
+                                                                 : "auf keiner Karte";
+    EXPECT_EQ(Gekuerzt(aufKarten[i]), erwartet) << "call " << i + 1;
+  }
+}
+
+TEST_P(JedeArt, BingoCardsHoldDifferentAnswersThatTheCallSheetCallsWithTheirCards) {
+  const Kartenauftrag auftrag{GetParam(), 9, 77, false};
+  const Druckstueck s = Bingokarten(auftrag);
+  KartenPruefen(auftrag, s, Woerter(Schreiben(s)));
+}
+
+TEST_F(Druck, ThirtyCardsOfAClassHaveTheRulesAndTheCallSheetAfterThem) {
+  const Kartenauftrag auftrag{Arten().back(), 30, 2027, true};
+  const Druckstueck s = Bingokarten(auftrag);
+  const QString pdf = Schreiben(s);
+  KartenPruefen(auftrag, s, Woerter(pdf));
+  const std::string text = Werkzeug(QStringLiteral("pdftotext"), {"-raw", pdf, "-"});
+  const std::string regel = "Diagonale ganz angekreuzt hat, ruft „Bingo!“ und hat gewonnen.";
+  std::size_t regeln = 0;
+  for (std::size_t p = text.find(regel); p != std::string::npos; p = text.find(regel, p + 1)) ++regeln;
+  EXPECT_EQ(regeln, 30u);
+  EXPECT_NE(text.find("Bingo: Aufrufliste"), std::string::npos);
+  // Two cards to a page, then the call sheet.
+  const std::string info = Werkzeug(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_EQ(Seiten(info), static_cast<int>(s.seiten.size()));
+  EXPECT_GE(s.seiten.size(), 16u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, JedeArt, ::testing::ValuesIn(Arten()));
+
+TEST_F(Druck, TheSameSeedGivesTheSameTextAndAnotherSeedAnother) {
+  const auto text = [&](const Druckstueck& s, const QString& name) {
+    return Werkzeug(QStringLiteral("pdftotext"), {"-layout", Schreiben(s, name), "-"});
+  };
+  const Blattauftrag blatt{Arten(), 30, 4711, true, true};
+  Blattauftrag anders = blatt;
+  anders.Saat = 4712;
+  EXPECT_EQ(text(Arbeitsblatt(blatt), "a.pdf"), text(Arbeitsblatt(blatt), "b.pdf"));
+  EXPECT_NE(text(Arbeitsblatt(blatt), "a.pdf"), text(Arbeitsblatt(anders), "b.pdf"));
+  const Kartenauftrag karten{Arten().front(), 6, 4711, false};
+  Kartenauftrag andereKarten = karten;
+  andereKarten.Saat = 4712;
+  EXPECT_EQ(text(Bingokarten(karten), "c.pdf"), text(Bingokarten(karten), "d.pdf"));
+  EXPECT_NE(text(Bingokarten(karten), "c.pdf"), text(Bingokarten(andereKarten), "d.pdf"));
+}
+
+// A4 portrait, as many pages as laid out, the key from a page of its own, all fonts embedded.
+TEST_F(Druck, PdfsAreA4WithTheirPagesAndEmbeddedFonts) {
+  struct Fall {
+    Druckstueck stueck;
+    std::size_t seiten;
+  };
+  const std::int32_t bild = [] {
+    for (const Aufgabenart& a : Aufgabenarten()) if (a.IstBildart()) return a.Code;
+    return 0;
+  }();
+  const std::int32_t zeile = [] {
+    for (const Aufgabenart& a : Aufgabenarten()) if (!a.IstBildart()) return a.Code;
+    return 0;
+  }();
+  const Fall faelle[] = {
+      {Arbeitsblatt({{zeile}, 20, 1, true, false}), 2},    // 20 lines on one page, the key on one
+      {Arbeitsblatt({{zeile}, 20, 1, false, false}), 1},
+      {Arbeitsblatt({{bild}, 40, 1, true, false}), 0},     // pages as laid out
+      {Bingokarten({zeile, 5, 1, false}), 0},
+  };
+  for (const Fall& f : faelle) {
+    const QString pdf = Schreiben(f.stueck);
+    const std::string info = Werkzeug(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::size_t seiten = f.seiten ? f.seiten : f.stueck.seiten.size();
+    EXPECT_EQ(f.stueck.seiten.size(), seiten);
+    EXPECT_EQ(Seiten(info), static_cast<int>(seiten));
+    const std::string fonts = Werkzeug(QStringLiteral("pdffonts"), {pdf});
+    std::istringstream zeilen(fonts);
+    std::string z;
+    std::size_t spalte = std::string::npos;  // where the header has "emb"
+    int schriften = 0;
+    for (int i = 0; std::getline(zeilen, z); ++i) {
+      if (i == 0) spalte = z.find(" emb ") + 1;
+      if (i < 2 || z.empty()) continue;
+      ++schriften;
+      EXPECT_EQ(z.substr(spalte, 3), "yes") << z;
+    }
+    EXPECT_GE(schriften, 1) << fonts;
+  }
+}
+
+// The layout of many seeds: everything on the sheet within its margins, no
+// two parts on one another, and what is drawn inside the parts' boxes (a
+// page drawn at one pixel a unit).
+void LayoutPruefen(const Druckstueck& s, const std::string& was) {
+  for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+    const auto& teile = s.seiten[p].teile;
+    const Kasten blatt{kSeitenrand, kSeitenrand, kSeitenBreite - 2 * kSeitenrand,
+                       kSeitenHoehe - 2 * kSeitenrand};
+    QImage erlaubt(static_cast<int>(kSeitenBreite), static_cast<int>(kSeitenHoehe),
+                   QImage::Format_Grayscale8);
+    erlaubt.fill(0);
+    QPainter maske(&erlaubt);
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+      const Kasten& k = teile[i].kasten;
+      EXPECT_TRUE(blatt.Enthaelt(k)) << was << ", page " << p + 1 << ": part " << i << " at "
+                                      << k.x << "," << k.y << " " << k.b << "x" << k.h;
+      const bool zeile = teile[i].art == Teilart::Loesung ||
+                         (teile[i].art == Teilart::Aufgabe &&
+                          !ArtZuCode(s.aufgaben.at(static_cast<std::size_t>(teile[i].nr)).Art)->IstBildart());
+      if (zeile) {
+        EXPECT_GE(teile[i].massstab, 0.7) << was << ": task " << teile[i].nr + 1 << " set too small";
+      }
+      maske.fillRect(QRectF(k.x - 2, k.y - 2, k.b + 4, k.h + 4), Qt::white);
+      if (teile[i].art != Teilart::Linie) {
+        for (std::size_t j = i + 1; j < teile.size(); ++j) {
+          if (teile[j].art == Teilart::Linie) continue;
+          EXPECT_FALSE(k.Schneidet(teile[j].kasten))
+              << was << ", page " << p + 1 << ": parts " << i << " and " << j << " overlap";
+        }
+      }
+    }
+    maske.end();
+    QImage seite(erlaubt.size(), QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    QPainter maler(&seite);
+    SeiteZeichnen(s, p, maler);
+    maler.end();
+    int draussen = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+      const auto* zeile = reinterpret_cast<const QRgb*>(seite.constScanLine(y));
+      const uchar* frei = erlaubt.constScanLine(y);
+      for (int x = 0; x < seite.width(); ++x) {
+        if (frei[x] == 0 && qGray(zeile[x]) < 200) ++draussen;
+      }
+    }
+    EXPECT_EQ(draussen, 0) << was << ", page " << p + 1 << ": pixels drawn outside every part";
+  }
+}
+
+TEST(Drucksatz, NothingLiesBeyondTheMarginsOnAnotherPartOrOutsideItsBox) {
+  for (std::int32_t code : Arten()) {
+    for (std::uint32_t saat = 1; saat <= 12; ++saat) {
+      LayoutPruefen(Arbeitsblatt({{code}, saat % 2 ? 40 : 9, saat * 31, true, saat % 3 == 0}),
+                    "sheet of " + std::to_string(code) + ", seed " + std::to_string(saat * 31));
+    }
+    LayoutPruefen(Bingokarten({code, 3, 5, false}), "cards of " + std::to_string(code));
+  }
+  for (std::uint32_t saat = 1; saat <= 20; ++saat) {
+    LayoutPruefen(Arbeitsblatt({Arten(), 40, saat, true, true}), "mixed sheet " + std::to_string(saat));
+  }
+}
+
+}  // namespace
