@@ -23,6 +23,7 @@
 #include "gui/platform/palette.h"
 #include "gui/platform/symbol.h"
 #include "gui/windows/bingospiel.h"
+#include "gui/windows/drucken.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/kontakt.h"
 #include "gui/windows/kontext.h"
@@ -137,6 +138,7 @@ void TTitelBild::MenueAnlegen() {
   punkt("&Info", "Info1", &TTitelBild::InfoClick);
   punkt("&Tipps zum Üben", "Ueben", &TTitelBild::UebenClick);
   punkt("&Einstellungen", "Einstellungen", &TTitelBild::EinstellungenClick);
+  punkt("&Drucken …", "Drucken", &TTitelBild::DruckenClick);
 
   // "&Ende" is an entry of the menu bar itself.
   QAction* ende = leiste->addAction(QStringLiteral("&Ende"));
@@ -300,4 +302,9 @@ void TTitelBild::UebenClick() {
   kontext_.Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);
 }
 void TTitelBild::EinstellungenClick() { DialogModal(*einstellungen_); }
+void TTitelBild::DruckenClick() {
+  TDruckDialog drucken(kontext_, this);
+  SetzeBesitzer(drucken, this);
+  DialogModal(drucken);
+}
 void TTitelBild::Ende1Click() { close(); }

@@ -70,6 +70,7 @@ class TTitelBild final : public QMainWindow {
   void InfoClick();
   void UebenClick();
   void EinstellungenClick();
+  void DruckenClick();  ///< the print dialog: worksheets and bingo cards
   void Ende1Click();
 
   // Controls. The menu items are children of the menu bar, found by their names

@@ -276,6 +276,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "  &Info Info1",
       "  &Tipps zum Üben Ueben",
       "  &Einstellungen Einstellungen",
+      "  &Drucken … Drucken",
       "&Ende Ende1",
   };
   EXPECT_EQ(Menuebaum(), erwartet);
@@ -507,7 +508,7 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
 
 const QStringList kProgrammUndEnde = {
     "&Programm Verschiedenes1",       "  &Info Info1", "  &Tipps zum Üben Ueben",
-    "  &Einstellungen Einstellungen", "&Ende Ende1",
+    "  &Einstellungen Einstellungen", "  &Drucken … Drucken", "&Ende Ende1",
 };
 
 // Aufgabenarten=: the menus hold the kinds offered, in catalogue order; a menu
@@ -540,7 +541,7 @@ TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
   // Nothing valid: every kind, as without the key.
   Lehrkraft("Aufgabenarten=999,Teilen\r\n");
   Erzeugen();
-  EXPECT_EQ(Menuebaum().size(), 36);
+  EXPECT_EQ(Menuebaum().size(), 37);
 }
 
 // A kind that is not offered starts by no path: it has no entry, and neither
