@@ -15,7 +15,8 @@ namespace {
 
 const std::vector<std::string> kOptionen = {"--arbeitsblatt", "--bingokarten", "--anzahl",
                                             "--saat",         "--kuerzen",     "--ohne-loesungen",
-                                            "--pdf",          "--help",        "-h"};
+                                            "--pdf",          "--zahlenraum",  "--help",
+                                            "-h"};
 
 bool IstOption(const std::string& a) {
   return std::find(kOptionen.begin(), kOptionen.end(), a) != kOptionen.end();
@@ -67,7 +68,7 @@ std::optional<std::vector<std::int32_t>> ArtenLesen(const std::string& text, std
 Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t saat) {
   if (std::none_of(argumente.begin(), argumente.end(), IstOption)) return {};
   Druckbefehl b;
-  std::optional<std::string> arbeitsblatt, bingokarten, anzahl, saatText, pdf;
+  std::optional<std::string> arbeitsblatt, bingokarten, anzahl, saatText, pdf, zahlenraum;
   bool kuerzen = false, ohneLoesungen = false;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
@@ -88,6 +89,7 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
                                        : a == "--anzahl"      ? &anzahl
                                        : a == "--saat"        ? &saatText
                                        : a == "--pdf"         ? &pdf
+                                       : a == "--zahlenraum"  ? &zahlenraum
                                                               : nullptr;
     if (wert == nullptr) {
       return Fehler("unbekanntes Argument „" + a + "“ (telvarin --help zeigt, was geht).");
@@ -108,6 +110,16 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
     if (!s) return Fehler("--saat erwartet eine Zahl von 0 bis 4294967295, nicht „" + *saatText + "“.");
     saat = *s;
   }
+  Zahlenraumstufe stufe = Zahlenraumstufe::Mittel;
+  if (zahlenraum) {
+    if (*zahlenraum == "klein") {
+      stufe = Zahlenraumstufe::Klein;
+    } else if (*zahlenraum == "gross" || *zahlenraum == "groß") {
+      stufe = Zahlenraumstufe::Gross;
+    } else if (*zahlenraum != "mittel") {
+      return Fehler("--zahlenraum erwartet klein, mittel oder groß, nicht „" + *zahlenraum + "“.");
+    }
+  }
   std::optional<int> n;
   if (anzahl) {
     n = ZahlLesen<int>(*anzahl);
@@ -124,7 +136,7 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
                     std::to_string(anzahlBlatt) + ".");
     }
     b.was = Druckbefehl::Was::Arbeitsblatt;
-    b.blatt = {*arten, anzahlBlatt, saat, !ohneLoesungen, kuerzen};
+    b.blatt = {*arten, anzahlBlatt, saat, !ohneLoesungen, kuerzen, stufe};
     return b;
   }
   if (ohneLoesungen) return Fehler("--ohne-loesungen gilt nur für --arbeitsblatt.");
@@ -138,19 +150,20 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
                   std::to_string(anzahlKarten) + ".");
   }
   b.was = Druckbefehl::Was::Bingokarten;
-  b.karten = {arten->front(), anzahlKarten, saat, kuerzen};
+  b.karten = {arten->front(), anzahlKarten, saat, kuerzen, stufe};
   return b;
 }
 
 std::string Hilfetext() {
   std::string t =
       "Aufruf:\n"
-      "  telvarin [test | dauer]\n"
+      "  telvarin [-bkg | test | dauer]\n"
       "      startet das Spiel (test und dauer: zum Vorführen)\n"
       "  telvarin --arbeitsblatt ART[,ART…] [--anzahl N] [--saat S] [--kuerzen]\n"
-      "           [--ohne-loesungen] --pdf DATEI\n"
+      "           [--zahlenraum STUFE] [--ohne-loesungen] --pdf DATEI\n"
       "      schreibt ein Arbeitsblatt mit Lösungsseiten als PDF\n"
-      "  telvarin --bingokarten ART [--anzahl N] [--saat S] [--kuerzen] --pdf DATEI\n"
+      "  telvarin --bingokarten ART [--anzahl N] [--saat S] [--kuerzen]\n"
+      "           [--zahlenraum STUFE] --pdf DATEI\n"
       "      schreibt Bingokarten für die Klasse und die Aufrufliste als PDF\n"
       "\n"
       "Optionen:\n"
@@ -161,6 +174,8 @@ std::string Hilfetext() {
       "  --saat S                   Startwert des Zufalls: dieselbe Saat ergibt dasselbe Blatt\n"
       "                             (sonst von der Uhr; sie steht unten auf jeder Seite)\n"
       "  --kuerzen                  Ergebnisse kürzen, wo die Aufgabenart danach fragt\n"
+      "  --zahlenraum STUFE         klein, mittel (sonst) oder groß: aus welchen Zahlen\n"
+      "                             die Aufgaben gezogen werden\n"
       "  --ohne-loesungen           das Arbeitsblatt ohne Lösungsseiten\n"
       "  --pdf DATEI                die PDF-Datei, die geschrieben wird\n"
       "  --help                     diese Hilfe\n"
@@ -169,7 +184,9 @@ std::string Hilfetext() {
   for (const Aufgabenart& art : Aufgabenarten()) {
     t += "  " + std::to_string(art.Code) + "  " + std::string(art.Caption) + "\n";
   }
-  t += "\nFehlerhafte Angaben: eine Zeile auf der Fehlerausgabe und Rückgabewert 2.\n";
+  t += "\nDie Vorgaben der Lehrkraft in tessik.cfg gelten hier nicht: gedruckt wird, was\n"
+       "die Befehlszeile verlangt. Fehlerhafte Angaben: eine Zeile auf der Fehlerausgabe\n"
+       "und Rückgabewert 2; die Datei bleibt dann, wie sie war.\n";
   return t;
 }
 

@@ -63,7 +63,8 @@ TEST_F(Befehlszeile, HelpListsTheOptionsAndTheKinds) {
   const Lauf l = Starten({"--help"});
   EXPECT_EQ(l.status, 0);
   for (const char* wort : {"--arbeitsblatt ART[,ART…]", "--bingokarten ART", "--anzahl N",
-                           "--saat S", "--kuerzen", "--ohne-loesungen", "--pdf DATEI"}) {
+                           "--saat S", "--kuerzen", "--zahlenraum STUFE", "--ohne-loesungen",
+                           "--pdf DATEI"}) {
     EXPECT_TRUE(l.ausgabe.contains(QString::fromUtf8(wort))) << wort;
   }
   for (const Aufgabenart& art : Aufgabenarten()) {
@@ -110,6 +111,8 @@ TEST_F(Befehlszeile, BadArgumentsGiveOneLineAndStatusTwoAndWriteNothing) {
       {{"--arbeitsblatt", Art(), "--farbe", "--pdf", pdf}, "unbekanntes Argument „--farbe“"},
       {{"--arbeitsblatt", Art(), "--anzahl", "9", "--anzahl", "9", "--pdf", pdf},
        "--anzahl ist doppelt angegeben."},
+      {{"--bingokarten", Art(), "--zahlenraum", "riesig", "--pdf", pdf},
+       "--zahlenraum erwartet klein, mittel oder groß, nicht „riesig“."},
       {{"--bingokarten", Art(), "--ohne-loesungen", "--pdf", pdf},
        "--ohne-loesungen gilt nur für --arbeitsblatt."},
       {{"--arbeitsblatt", Art(), "--pdf", ordner.filePath("fehlt/x.pdf")},
@@ -145,7 +148,10 @@ TEST(Befehlslesen, OnlyThePrintOptionsLeaveTheGame) {
   EXPECT_TRUE(b.blatt.Kuerzen);
   EXPECT_TRUE(b.blatt.Loesungen);
   EXPECT_EQ(b.pdf, "x.pdf");
-  EXPECT_EQ(BefehlLesen({"--bingokarten", "120", "--pdf", "k.pdf"}, 1).karten.Anzahl, 30);
+  EXPECT_EQ(b.blatt.Stufe, Zahlenraumstufe::Mittel);
+  const Druckbefehl k = BefehlLesen({"--bingokarten", "120", "--zahlenraum", "groß", "--pdf", "k.pdf"}, 1);
+  EXPECT_EQ(k.karten.Anzahl, 30);
+  EXPECT_EQ(k.karten.Stufe, Zahlenraumstufe::Gross);
 }
 
 }  // namespace
