@@ -182,7 +182,8 @@ std::string Hilfetext() {
       "\n"
       "Aufgabenarten (ART):\n";
   for (const Aufgabenart& art : Aufgabenarten()) {
-    t += "  " + std::to_string(art.Code) + "  " + std::string(art.Caption) + "\n";
+    t += "  " + std::to_string(art.Code) + "  " + std::string(art.Caption) +
+         (art.IstBildart() ? " (Bilder)" : "") + "\n";
   }
   t += "\nDie Vorgaben der Lehrkraft in tessik.cfg gelten hier nicht: gedruckt wird, was\n"
        "die Befehlszeile verlangt. Fehlerhafte Angaben: eine Zeile auf der Fehlerausgabe\n"
