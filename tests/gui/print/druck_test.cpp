@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -362,6 +363,48 @@ TEST(Drucksatz, NothingLiesBeyondTheMarginsOnAnotherPartOrOutsideItsBox) {
   }
   for (std::uint32_t saat = 1; saat <= 20; ++saat) {
     LayoutPruefen(Arbeitsblatt({Arten(), 40, saat, true, true}), "mixed sheet " + std::to_string(saat));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Renders to look at, kept in the build folder: the first page and the
+// key's first page of a sheet of each menu's kinds (the picture kinds on one
+// of their own), a card page and the call sheet.
+TEST_F(Druck, RendersOfEverySheetFamilyAndOfTheCardsAreKept) {
+  if (!WerkzeugDa(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "pdftoppm is missing";
+  const QString ziel = QStringLiteral(TELVARIN_DRUCKBILDER);
+  ASSERT_TRUE(QDir().mkpath(ziel));
+  struct Familie {
+    QString name;
+    std::vector<std::int32_t> arten;
+  };
+  std::vector<Familie> familien{{QStringLiteral("bilder"), {}}};
+  for (const Menuetitel& m : Menues()) {
+    familien.push_back({QString::fromUtf8(m.Name.data(), static_cast<qsizetype>(m.Name.size())), {}});
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      if (art.menue == m.menue) (art.IstBildart() ? familien[0] : familien.back()).arten.push_back(art.Code);
+    }
+  }
+  const auto rendern = [&](const Druckstueck& s, const QString& name, int seite) {
+    const QString pdf = Schreiben(s, name + ".pdf");
+    const QString png = ziel + "/" + name + "-" + QString::number(seite);
+    Werkzeug(QStringLiteral("pdftoppm"), {"-png", "-r", "100", "-singlefile", "-f", QString::number(seite),
+                                          "-l", QString::number(seite), pdf, png});
+    EXPECT_GT(QFileInfo(png + ".png").size(), 10000) << png.toStdString();
+  };
+  for (const Familie& f : familien) {
+    ASSERT_FALSE(f.arten.empty()) << f.name.toStdString();
+    const Druckstueck s = Arbeitsblatt({f.arten, 20, 26, true, true});
+    rendern(s, "blatt-" + f.name, 1);
+    rendern(s, "blatt-" + f.name, static_cast<int>(s.seiten.size()));
+  }
+  for (std::int32_t art : {familien[0].arten.back(), familien.back().arten.back()}) {
+    const Druckstueck s = Bingokarten({art, 30, 26, true});
+    rendern(s, "karten-" + QString::number(art), 1);
+    rendern(s, "karten-" + QString::number(art), static_cast<int>(s.seiten.size()) - 1);
   }
 }
 
