@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
@@ -354,6 +355,48 @@ TEST(Flaeche, VectorPicturesKeepTheirOwnLookAtEverySize) {
 
 // Widths are remembered per font and text: the same text in another size or
 // weight has its own width, and every answer is the measured one.
+// Turned onto another painter (a page), the canvas draws there, in its own
+// coordinates through that painter's transformation, and leaves its image
+// and its widget alone; turned back, it draws into the image again.
+TEST(Flaeche, TurnedOntoAPainterItDrawsThereAsShapesAndLeavesItsImage) {
+  PaintBox box(nullptr, clWhite);
+  box.resize(40, 40);
+  Canvas& c = box.canvas();
+  const QImage vorher = box.flaeche().Bild().copy();
+  QImage seite(160, 160, QImage::Format_RGB32);
+  seite.fill(Qt::white);
+  {
+    QPainter p(&seite);
+    p.scale(4, 4);  // four page pixels a pixel of the canvas
+    box.flaeche().Umlenken(&p);
+    EXPECT_TRUE(box.flaeche().Vektoriell());
+    c.Pen = {clBlack, 1};
+    c.Brush = {clRed, PinselArt::Solid};
+    // A quarter from 3 o'clock counter-clockwise to 12 o'clock, as the canvas's pie.
+    c.Pie(1, 1, 33, 33, 32, 16, 16, 0);
+    c.MoveTo(0, 39);
+    c.LineTo(39, 0);  // a slanting line: one stroke, no staircase
+    box.flaeche().Umlenken(nullptr);
+  }
+  EXPECT_EQ(box.flaeche().Bild(), vorher) << "the image was drawn on";
+  EXPECT_EQ(seite.pixel(4 * 24, 4 * 8), qRgb(255, 0, 0)) << "inside the quarter";
+  EXPECT_EQ(seite.pixel(4 * 8, 4 * 24), qRgb(255, 255, 255)) << "the opposite quarter";
+  // Scaled shapes, not scaled pixels: the slanting line and the rim are
+  // smooth at the page's resolution, with grey between black and white; a
+  // staircase of scaled pixels has none.
+  int grau = 0;
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const QRgb f = seite.pixel(x, y);
+      if (qRed(f) == qGreen(f) && qGreen(f) == qBlue(f) && qRed(f) > 40 && qRed(f) < 215) ++grau;
+    }
+  }
+  EXPECT_GT(grau, 40) << "the edges are not smoothed: pixels, not shapes";
+  c.Brush = {clBlue, PinselArt::Solid};
+  c.FillRect(0, 0, 2, 2);
+  EXPECT_EQ(LogischesPixel(box.flaeche().Bild(), 1, 1), qRgb(0, 0, 255)) << "back on the image";
+}
+
 TEST(Schrift, RememberedTextWidthsAreThoseOfTheirFont) {
   const QString texte[] = {"1", "12", "144", "Erweitere mit 2:", "Bärbel"};
   for (int runde = 0; runde < 2; ++runde) {
