@@ -15,8 +15,8 @@ namespace {
 
 const std::vector<std::string> kOptionen = {"--arbeitsblatt", "--bingokarten", "--anzahl",
                                             "--saat",         "--kuerzen",     "--ohne-loesungen",
-                                            "--pdf",          "--zahlenraum",  "--help",
-                                            "-h"};
+                                            "--pdf",          "--zahlenraum",  "--folien",
+                                            "--help",         "-h"};
 
 bool IstOption(const std::string& a) {
   return std::find(kOptionen.begin(), kOptionen.end(), a) != kOptionen.end();
@@ -69,7 +69,7 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
   if (std::none_of(argumente.begin(), argumente.end(), IstOption)) return {};
   Druckbefehl b;
   std::optional<std::string> arbeitsblatt, bingokarten, anzahl, saatText, pdf, zahlenraum;
-  bool kuerzen = false, ohneLoesungen = false;
+  bool kuerzen = false, ohneLoesungen = false, folien = false;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
     if (a == "--help" || a == "-h") {
@@ -82,6 +82,10 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
     }
     if (a == "--ohne-loesungen") {
       ohneLoesungen = true;
+      continue;
+    }
+    if (a == "--folien") {
+      folien = true;
       continue;
     }
     std::optional<std::string>* wert = a == "--arbeitsblatt" ? &arbeitsblatt
@@ -135,6 +139,7 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
                     " und " + std::to_string(kBlattHoechstens) + " liegen, nicht " +
                     std::to_string(anzahlBlatt) + ".");
     }
+    if (folien) return Fehler("--folien gilt nur für --bingokarten.");
     b.was = Druckbefehl::Was::Arbeitsblatt;
     b.blatt = {*arten, anzahlBlatt, saat, !ohneLoesungen, kuerzen, stufe};
     return b;
@@ -150,7 +155,7 @@ Druckbefehl BefehlLesen(const std::vector<std::string>& argumente, std::uint32_t
                   std::to_string(anzahlKarten) + ".");
   }
   b.was = Druckbefehl::Was::Bingokarten;
-  b.karten = {arten->front(), anzahlKarten, saat, kuerzen, stufe};
+  b.karten = {arten->front(), anzahlKarten, saat, kuerzen, stufe, folien};
   return b;
 }
 
@@ -163,7 +168,7 @@ std::string Hilfetext() {
       "           [--zahlenraum STUFE] [--ohne-loesungen] --pdf DATEI\n"
       "      schreibt ein Arbeitsblatt mit Lösungsseiten als PDF\n"
       "  telvarin --bingokarten ART [--anzahl N] [--saat S] [--kuerzen]\n"
-      "           [--zahlenraum STUFE] --pdf DATEI\n"
+      "           [--zahlenraum STUFE] [--folien] --pdf DATEI\n"
       "      schreibt Bingokarten für die Klasse und die Aufrufliste als PDF\n"
       "\n"
       "Optionen:\n"
@@ -177,6 +182,8 @@ std::string Hilfetext() {
       "  --zahlenraum STUFE         klein, mittel (sonst) oder groß: aus welchen Zahlen\n"
       "                             die Aufgaben gezogen werden\n"
       "  --ohne-loesungen           das Arbeitsblatt ohne Lösungsseiten\n"
+      "  --folien                   nach der Aufrufliste jede Aufgabe groß auf einer\n"
+      "                             eigenen Seite, für den Beamer\n"
       "  --pdf DATEI                die PDF-Datei, die geschrieben wird\n"
       "  --help                     diese Hilfe\n"
       "\n"

@@ -15,6 +15,8 @@
 
 #include "core/exercises/katalog.h"
 #include "core/exercises/zufall.h"
+#include "core/exercises/beispiel.h"
+#include "gui/drawing/beispielsatz.h"
 #include "gui/drawing/bilder.h"
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/paintbox.h"
@@ -35,6 +37,8 @@ constexpr double kFussOben = kSeitenHoehe - 75;
 constexpr double kInhaltUnten = kFussOben - 15;
 // The side of a picture's box in the game's pixels.
 constexpr int kBildSeite = 150;
+// The help window's box of the worked example, in its pixels.
+constexpr int kBeispielB = 254, kBeispielH = 187;
 
 QFont Schrift(int zelle, bool fett) { return SchriftMitZellHoehe("Arial", zelle, fett); }
 
@@ -50,6 +54,11 @@ double TextBreite(const std::string& text, int zelle, bool fett) {
 const Aufgabenart& ArtVon(const Druckaufgabe& a) {
   // Every task on paper was made by a kind of the catalogue.
   return *ArtZuCode(a.Art);
+}
+
+// What the help window would explain for a task of the sheet.
+Hilfefall Fall(const Druckaufgabe& a, bool kuerzen) {
+  return {a.Art, a.Aufgabe, a.Ergebnis, a.Bild, kuerzen && ArtVon(a).Kuerzfrage};
 }
 
 // Measures what the game's drawing code draws, on a box of its own that is
@@ -254,8 +263,45 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
       }
       y += zeilenHoehe + 20;
     }
+    // The worked example of each kind's first task, three to a row.
+    std::vector<int> erste;
+    std::set<std::int32_t> arten;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Druckaufgabe& a = s.aufgaben[i];
+      if (!auftrag.Beispiele || !arten.insert(a.Art).second) continue;
+      if (ArtVon(a).anzeige.hilfe != Hilfe::ErklaerungMitBeispiel) continue;
+      if (BeispielErzeugen(Fall(a, auftrag.Kuerzen)).empty()) continue;
+      erste.push_back(static_cast<int>(i));
+    }
+    constexpr double kUeberschrift = 30, kB = kBeispielB, kH = kBeispielH;
+    const double abstand = (breite - 3 * kB) / 2;
+    for (std::size_t k = 0; k < erste.size(); ++k) {
+      if (k == 0) {
+        if (y + 45 + kUeberschrift + kH > kInhaltUnten) {
+          s.seiten.emplace_back();
+          y = kOben;
+        }
+        s.seiten.back().teile.push_back(Text(kLinks, y + 10, breite, "So geht's", 26, true));
+        y += 45;
+      }
+      if (k % 3 == 0 && k > 0) y += kUeberschrift + kH + 20;
+      if (y + kUeberschrift + kH > kInhaltUnten) {
+        s.seiten.emplace_back();
+        y = kOben;
+      }
+      auto& t = s.seiten.back().teile;
+      const double x = kLinks + static_cast<double>(k % 3) * (kB + abstand);
+      const int nr = erste[k];
+      t.push_back(Text(x, y, kB, "zu Aufgabe " + Zahl(nr + 1) + ":", 16, true));
+      Teil b;
+      b.art = Teilart::Beispiel;
+      b.nr = nr;
+      b.kasten = {x, y + kUeberschrift, kB, kH};
+      t.push_back(b);
+    }
   }
   FuesseSetzen(s, auftrag.Saat);
+  s.kuerzen = auftrag.Kuerzen;
   return s;
 }
 
@@ -352,6 +398,25 @@ Druckstueck Bingokarten(const Kartenauftrag& auftrag) {
     t.push_back(Linie(kLinks, kRechts, y + hoehe + 7));
     y += hoehe + 15;
   }
+
+  // Slides for a projector: each task alone and large, without its answer.
+  for (std::size_t i = 0; auftrag.Folien && i < s.aufgaben.size(); ++i) {
+    s.seiten.emplace_back();
+    auto& t = s.seiten.back().teile;
+    const int nr = static_cast<int>(i);
+    t.push_back(Text(kLinks, 150, breite, "Aufgabe " + Zahl(nr + 1), 60, true));
+    if (art.IstBildart()) {
+      constexpr double kSeite = 750;
+      t.push_back(Bild(Teilart::Aufgabe, nr, (kSeitenBreite - kSeite) / 2, 330, kSeite));
+    } else {
+      const double w = messer.Zeile(s.aufgaben[i].Aufgabe);
+      Teil zeile = Zeile(Teilart::Aufgabe, nr, 0, 700, w, breite);
+      zeile.massstab = std::min(4.0, breite / w);
+      zeile.kasten = {(kSeitenBreite - w * zeile.massstab) / 2, 700 - kUeberAchse * zeile.massstab,
+                      w * zeile.massstab, (kUeberAchse + kUnterAchse) * zeile.massstab};
+      t.push_back(zeile);
+    }
+  }
   FuesseSetzen(s, auftrag.Saat);
   return s;
 }
@@ -428,6 +493,17 @@ class Zeichner {
           AntwortZeichnen(a->Ergebnis, ArtVon(*a).anzeige.antwort, x, 0, box_, clWhite);
         });
         return;
+      case Teilart::Beispiel: {
+        if (a == nullptr) return;
+        const TBeispiel beispiel = BeispielErzeugen(Fall(*a, s.kuerzen));
+        const Rechteck bereich{0, 0, kBeispielB, kBeispielH};
+        p_.save();
+        p_.translate(t.kasten.x, t.kasten.y);
+        const TBeispielsatz satz = BeispielSetzen(beispiel, box_, bereich);
+        BeispielZeichnen(beispiel, satz, box_, clWhite);
+        p_.restore();
+        return;
+      }
       case Teilart::Zelle: {
         p_.setPen(QPen(Qt::black, 2));
         p_.setBrush(Qt::NoBrush);

@@ -39,6 +39,7 @@ enum class Teilart {
   Loesung,      ///< the answer key's entry: the task with its answer
   Antwort,      ///< an answer alone (call sheet)
   Zelle,        ///< a bingo card's cell with its answer
+  Beispiel,     ///< the worked example of a task, as the help window shows it
 };
 
 struct Teil {
@@ -66,6 +67,7 @@ struct Druckstueck {
   std::vector<Karte> karten;
   std::uint32_t farbsaat = 1;          ///< where the bars take their colours from
   std::string titel;                   ///< the document's title
+  bool kuerzen = false;                ///< the sheet's answers reduced where the kind asks it
 };
 
 /// A worksheet and its answer key, laid out.

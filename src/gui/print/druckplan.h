@@ -34,6 +34,8 @@ struct Blattauftrag {
   bool Loesungen = true;  ///< the answer key on pages of its own
   bool Kuerzen = false;   ///< the answers of the kinds that ask it are reduced
   Zahlenraumstufe Stufe = Zahlenraumstufe::Mittel;
+  /// With the key, the worked example of each kind's first task, as the help shows it.
+  bool Beispiele = true;
 };
 
 /// Bingo cards for a class: one kind, the number of cards, the seed.
@@ -43,6 +45,7 @@ struct Kartenauftrag {
   std::uint32_t Saat = 1;
   bool Kuerzen = false;
   Zahlenraumstufe Stufe = Zahlenraumstufe::Mittel;
+  bool Folien = false;  ///< after the call sheet, each task large on a page of its own
 };
 
 /// One task as the generator made it.

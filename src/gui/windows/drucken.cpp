@@ -71,6 +71,7 @@ TDruckDialog::TDruckDialog(Kontext& kontext, QWidget* parent) : QDialog(parent),
   LoesungenFeld->setChecked(true);
   KuerzenFeld = new QCheckBox(QStringLiteral("Ergebnisse &kürzen"), this);
   KuerzenFeld->setChecked(kontext_.Einst.ErgebnisKuerzen);
+  FolienFeld = new QCheckBox(QStringLiteral("&Folien für den Beamer (jede Aufgabe groß)"), this);
   Hinweis = new QLabel(this);
 
   auto* form = new QFormLayout;
@@ -100,6 +101,7 @@ TDruckDialog::TDruckDialog(Kontext& kontext, QWidget* parent) : QDialog(parent),
   spalte->addLayout(form);
   spalte->addWidget(LoesungenFeld);
   spalte->addWidget(KuerzenFeld);
+  spalte->addWidget(FolienFeld);
   spalte->addWidget(Hinweis);
   spalte->addLayout(knoepfe);
 
@@ -125,6 +127,7 @@ Blattauftrag TDruckDialog::Blatt() const {
   a.Anzahl = AnzahlFeld->value();
   a.Saat = static_cast<std::uint32_t>(SaatFeld->value());
   a.Loesungen = LoesungenFeld->isChecked();
+  a.Beispiele = a.Loesungen;
   a.Kuerzen = KuerzenFeld->isChecked();
   a.Stufe = kontext_.Einst.Zahlenraum;
   return a;
@@ -132,7 +135,8 @@ Blattauftrag TDruckDialog::Blatt() const {
 
 Kartenauftrag TDruckDialog::Karten() const {
   const Blattauftrag b = Blatt();
-  return {b.Arten.empty() ? 0 : b.Arten.front(), AnzahlFeld->value(), b.Saat, b.Kuerzen, b.Stufe};
+  return {b.Arten.empty() ? 0 : b.Arten.front(), AnzahlFeld->value(), b.Saat, b.Kuerzen, b.Stufe,
+          FolienFeld->isChecked()};
 }
 
 bool TDruckDialog::Bereit() const {
@@ -153,6 +157,7 @@ void TDruckDialog::Anpassen() {
     anzahlFuerBingo_ = bingo;
   }
   LoesungenFeld->setEnabled(!bingo);
+  FolienFeld->setEnabled(bingo);
   const bool bereit = Bereit();
   Hinweis->setText(bereit ? QString()
                    : bingo ? QStringLiteral("Für Bingokarten genau eine Aufgabenart ankreuzen.")

@@ -45,6 +45,7 @@ class TDruckDialog final : public QDialog {
   QSpinBox* SaatFeld;
   QCheckBox* LoesungenFeld;
   QCheckBox* KuerzenFeld;
+  QCheckBox* FolienFeld;
   QLabel* Hinweis;
   QPushButton* VorschauKnopf;
   QPushButton* DruckenKnopf;

@@ -63,7 +63,7 @@ TEST_F(Befehlszeile, HelpListsTheOptionsAndTheKinds) {
   const Lauf l = Starten({"--help"});
   EXPECT_EQ(l.status, 0);
   for (const char* wort : {"--arbeitsblatt ART[,ART…]", "--bingokarten ART", "--anzahl N",
-                           "--saat S", "--kuerzen", "--zahlenraum STUFE", "--ohne-loesungen",
+                           "--saat S", "--kuerzen", "--zahlenraum STUFE", "--ohne-loesungen", "--folien",
                            "--pdf DATEI"}) {
     EXPECT_TRUE(l.ausgabe.contains(QString::fromUtf8(wort))) << wort;
   }
@@ -113,6 +113,7 @@ TEST_F(Befehlszeile, BadArgumentsGiveOneLineAndStatusTwoAndWriteNothing) {
        "--anzahl ist doppelt angegeben."},
       {{"--bingokarten", Art(), "--zahlenraum", "riesig", "--pdf", pdf},
        "--zahlenraum erwartet klein, mittel oder groß, nicht „riesig“."},
+      {{"--arbeitsblatt", Art(), "--folien", "--pdf", pdf}, "--folien gilt nur für --bingokarten."},
       {{"--bingokarten", Art(), "--ohne-loesungen", "--pdf", pdf},
        "--ohne-loesungen gilt nur für --arbeitsblatt."},
       {{"--arbeitsblatt", Art(), "--pdf", ordner.filePath("fehlt/x.pdf")},

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/exercises/beispiel.h"
 #include "core/exercises/katalog.h"
 #include "tests/gui/print/pdflesen.h"
 #include "tests/support/aufgaben.h"
@@ -66,11 +67,15 @@ class Druck : public ::testing::Test {
     const std::vector<Wort> woerter = Woerter(Schreiben(s));
     EXPECT_EQ(static_cast<int>(s.aufgaben.size()), auftrag.Anzahl);
     std::vector<int> aufgabeGelesen(s.aufgaben.size()), loesungGelesen(s.aufgaben.size());
+    std::map<std::int32_t, int> beispiele;
     // The sheet's pages are those with answer boxes; the key follows them.
     int letzteBlattseite = -1, ersteLoesungsseite = 1 << 20;
     for (std::size_t p = 0; p < s.seiten.size(); ++p) {
       for (const Teil& t : s.seiten[p].teile) {
         if (t.art == Teilart::Antwortfeld) letzteBlattseite = static_cast<int>(p);
+        if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) {
+          ersteLoesungsseite = std::min(ersteLoesungsseite, static_cast<int>(p));
+        }
       }
     }
     for (std::size_t p = 0; p < s.seiten.size(); ++p) {
@@ -82,6 +87,17 @@ class Druck : public ::testing::Test {
         const std::string wo = "task " + std::to_string(t.nr + 1) + " of kind " +
                                std::to_string(a.Art) + ", seed " + std::to_string(auftrag.Saat);
         const std::vector<Wort> drin = Darin(woerter, seite, t.kasten);
+        if (t.art == Teilart::Beispiel) {
+          // The help's worked example ends in the task's answer.
+          ++beispiele[a.Art];
+          EXPECT_GE(seite, ersteLoesungsseite) << wo << ": an example on the sheet";
+          std::string text;
+          for (const Wort& w : drin) text += " " + w.text + " ";
+          const std::string antwort = a.Ergebnis.Zaehler != 0 ? std::string(a.Ergebnis.ZaehlerText)
+                                                               : std::string(a.Ergebnis.GanzeText);
+          EXPECT_NE(text.find(" " + antwort + " "), std::string::npos) << wo << ":" << text;
+          continue;
+        }
         if (t.art == Teilart::Antwortfeld) {
           EXPECT_TRUE(drin.empty()) << wo << ": the answer box is not empty";
         } else if (t.art == Teilart::Aufgabe && seite <= letzteBlattseite) {
@@ -97,7 +113,6 @@ class Druck : public ::testing::Test {
                               Text(Gesetzt(a.Aufgabe.Bruch2)) + " =");
           EXPECT_EQ(z.alles, erwartet) << wo;
         } else if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) {
-          ersteLoesungsseite = std::min(ersteLoesungsseite, seite);
           ++loesungGelesen[static_cast<std::size_t>(t.nr)];
           const Zeile z = Lesen(drin, t.achse, t.massstab);
           // The numbers before "=" are the operands, the one after it the answer.
@@ -121,6 +136,14 @@ class Druck : public ::testing::Test {
           }
         }
       }
+    }
+    // One example for each kind whose help has one, with the key.
+    for (const Druckaufgabe& a : s.aufgaben) {
+      const bool mit = auftrag.Loesungen && auftrag.Beispiele &&
+                       ArtZuCode(a.Art)->anzeige.hilfe == Hilfe::ErklaerungMitBeispiel &&
+                       !BeispielErzeugen({a.Art, a.Aufgabe, a.Ergebnis, a.Bild, false}).empty();
+      if (mit) EXPECT_EQ(beispiele[a.Art], 1) << "kind " << a.Art;
+      if (!auftrag.Loesungen) EXPECT_EQ(beispiele[a.Art], 0) << "kind " << a.Art;
     }
     for (std::size_t i = 0; i < s.aufgaben.size(); ++i) {
       EXPECT_EQ(aufgabeGelesen[i], 1) << "task " << i + 1;
@@ -225,6 +248,40 @@ TEST_P(JedeArt, BingoCardsHoldDifferentAnswersThatTheCallSheetCallsWithTheirCard
   const Kartenauftrag auftrag{GetParam(), 9, 77, false};
   const Druckstueck s = Bingokarten(auftrag);
   KartenPruefen(auftrag, s, Woerter(Schreiben(s)));
+}
+
+// Slides: after the call sheet one page a task, in calling order, the task
+// large as the call sheet has it, and no answer.
+TEST_P(JedeArt, SlidesShowEachTaskLargeWithoutItsAnswer) {
+  Kartenauftrag auftrag{GetParam(), 4, 78, false};
+  const std::size_t ohne = Bingokarten(auftrag).seiten.size();
+  auftrag.Folien = true;
+  const Druckstueck s = Bingokarten(auftrag);
+  const std::vector<Wort> woerter = Woerter(Schreiben(s));
+  ASSERT_EQ(s.seiten.size(), ohne + s.aufgaben.size());
+  const bool bild = ArtZuCode(GetParam())->IstBildart();
+  std::map<int, std::string> aufruf;  // the call sheet's task lines
+  for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+    const bool folie = p >= ohne;
+    int aufgaben = 0;
+    for (const Teil& t : s.seiten[p].teile) {
+      if (folie) EXPECT_NE(t.art, Teilart::Antwort) << "an answer on slide " << p - ohne + 1;
+      if (t.art != Teilart::Aufgabe) continue;
+      const std::string zeile =
+          Lesen(Darin(woerter, static_cast<int>(p), t.kasten), t.achse, t.massstab).alles;
+      if (!folie) {
+        aufruf[t.nr] = zeile;
+        continue;
+      }
+      ++aufgaben;
+      EXPECT_EQ(t.nr, static_cast<int>(p - ohne)) << "slides out of calling order";
+      EXPECT_EQ(zeile, aufruf.at(t.nr)) << "slide " << t.nr + 1;
+      // Four times the sheet's size, or as wide as the page allows; a picture 15 cm.
+      EXPECT_TRUE(bild ? t.kasten.b >= 700 : t.massstab >= 4 || t.kasten.b >= 850)
+          << "slide " << t.nr + 1 << " is not large: " << t.kasten.b << " units";
+    }
+    if (folie) EXPECT_EQ(aufgaben, 1) << "slide " << p - ohne + 1;
+  }
 }
 
 TEST_F(Druck, ThirtyCardsOfAClassHaveTheRulesAndTheCallSheetAfterThem) {
@@ -376,6 +433,7 @@ namespace {
 TEST_F(Druck, RendersOfEverySheetFamilyAndOfTheCardsAreKept) {
   if (!WerkzeugDa(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "pdftoppm is missing";
   const QString ziel = QStringLiteral(TELVARIN_DRUCKBILDER);
+  QDir(ziel).removeRecursively();  // only this run's renders
   ASSERT_TRUE(QDir().mkpath(ziel));
   struct Familie {
     QString name;
@@ -398,13 +456,25 @@ TEST_F(Druck, RendersOfEverySheetFamilyAndOfTheCardsAreKept) {
   for (const Familie& f : familien) {
     ASSERT_FALSE(f.arten.empty()) << f.name.toStdString();
     const Druckstueck s = Arbeitsblatt({f.arten, 20, 26, true, true});
-    rendern(s, "blatt-" + f.name, 1);
-    rendern(s, "blatt-" + f.name, static_cast<int>(s.seiten.size()));
+    // The sheet's first page, the key's first page, and the last (the worked examples).
+    std::set<int> seiten{1, static_cast<int>(s.seiten.size())};
+    for (std::size_t p = 0; p < s.seiten.size(); ++p) {
+      for (const Teil& t : s.seiten[p].teile) {
+        if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) seiten.insert(static_cast<int>(p) + 1);
+        if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) break;
+      }
+      if (seiten.size() == 3) break;
+    }
+    for (int seite : seiten) rendern(s, "blatt-" + f.name, seite);
   }
   for (std::int32_t art : {familien[0].arten.back(), familien.back().arten.back()}) {
-    const Druckstueck s = Bingokarten({art, 30, 26, true});
+    Kartenauftrag auftrag{art, 30, 26, true};
+    auftrag.Folien = true;
+    const Druckstueck s = Bingokarten(auftrag);
+    const int aufruf = 15 + 1;  // 30 cards on 15 pages, then the call sheet
     rendern(s, "karten-" + QString::number(art), 1);
-    rendern(s, "karten-" + QString::number(art), static_cast<int>(s.seiten.size()) - 1);
+    rendern(s, "karten-" + QString::number(art), aufruf);
+    rendern(s, "karten-" + QString::number(art), static_cast<int>(s.seiten.size()));  // a slide
   }
 }
 

@@ -63,6 +63,7 @@ TEST_F(DruckDialogTest, EveryFieldHasItsOwnLetter) {
   }
   texte.sort();
   EXPECT_EQ(texte, (QStringList{"&Arbeitsblatt mit Lösungen", "&Bingokarten für die Klasse",
+                                "&Folien für den Beamer (jede Aufgabe groß)",
                                 "&Lösungen auf eigenen Seiten", "&Saat (gleiche Saat, gleiche Aufgaben):",
                                 "&Vorschau …", "A&nzahl:", "Als &PDF speichern …",
                                 "Aufgabenar&ten (Leertaste kreuzt an):", "Dr&ucken …",
@@ -82,12 +83,16 @@ TEST_F(DruckDialogTest, SheetOrCardsSetTheNumbersRangeAndHowManyKinds) {
   EXPECT_EQ(d.AnzahlFeld->value(), 20);
   Ankreuzen(d, {0, 3});
   EXPECT_TRUE(d.DruckenKnopf->isEnabled());
+  EXPECT_FALSE(d.FolienFeld->isEnabled());
   EXPECT_EQ(d.Blatt().Arten.size(), 2u);
   d.KartenKnopf->setChecked(true);
   EXPECT_EQ(d.AnzahlFeld->minimum(), kKartenMindestens);
   EXPECT_EQ(d.AnzahlFeld->maximum(), kKartenHoechstens);
   EXPECT_EQ(d.AnzahlFeld->value(), 30);
   EXPECT_FALSE(d.LoesungenFeld->isEnabled());
+  EXPECT_TRUE(d.FolienFeld->isEnabled());
+  d.FolienFeld->setChecked(true);
+  EXPECT_TRUE(d.Karten().Folien);
   // Cards are of one kind.
   for (QPushButton* k : {d.VorschauKnopf, d.DruckenKnopf, d.PdfKnopf}) EXPECT_FALSE(k->isEnabled());
   EXPECT_EQ(d.Hinweis->text(), "Für Bingokarten genau eine Aufgabenart ankreuzen.");
