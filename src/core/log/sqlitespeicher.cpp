@@ -773,6 +773,16 @@ void SqliteSpeicher::Pausieren() {
   });
 }
 
+bool SqliteSpeicher::Fortsetzen() {
+  bool da = false;
+  Ausfuehren([&] {
+    if (!Oeffnen()) return;
+    da = Sql(db_, "INSERT OR REPLACE INTO zustand VALUES ('aktiv', '1')");
+    if (da) pausiert_ = false;
+  });
+  return da;
+}
+
 std::string SqliteSpeicher::Journal() {
   std::string j;
   Ausfuehren([&] { j = journal_; });
