@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"the log never", "Protokoll = Nein\r\n",
          {.protokoll = Protokollvorgabe::Nein}},
     Fall{"a server is for a later version", "Protokoll=postgresql://schule.example/telvarin\r\n",
-         {.hinweise = {"Protokoll=„postgresql://schule.example/telvarin“: erlaubt sind ja und "
+         {.hinweise = {"Protokoll=postgresql://schule.example/telvarin: erlaubt sind ja und "
                        "nein. Ob ein Übungsprotokoll geführt wird, entscheidet jede Schülerin "
                        "und jeder Schüler selbst."}}},
 
