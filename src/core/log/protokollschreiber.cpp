@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 
@@ -23,6 +24,8 @@ Protokolluhren EchteUhren() {
 }
 
 std::string Anmeldename() {
+  // The program's login name (the user file is looked up with it), else the account's.
+  if (std::string login = LoginName(); !login.empty()) return login;
   std::vector<char> puffer(16384);
   passwd eintrag{};
   passwd* gefunden = nullptr;

@@ -759,8 +759,9 @@ TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
 
   Zeigen([&] {
     EXPECT_FALSE(box->isChecked()) << "the box shows the log as it is";
-    box->setFocus();
-    Taste(Qt::Key_Space);
+    // Alt+F presses the box visibly, so a moment later.
+    QTest::keyClick(fenster.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked(); })) << "Alt+F ticks it";
     Ok();
   });
   ASSERT_NE(kontext.Uebungsprotokoll, nullptr);
