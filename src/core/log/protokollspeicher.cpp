@@ -110,6 +110,12 @@ std::string StoerungsText(const Stoerung& s) {
       return "Das Übungsprotokoll war beschädigt und wurde beiseitegelegt:\r" + s.beiseite +
              "\rEin neues Protokoll ist begonnen. Die alte Datei wird nicht gelöscht; die "
              "Lehrkraft kann sie ansehen und dann löschen.";
+    case Stoerungsart::OhneSperren:
+      return kopf + "Der Ordner der Datei " + s.datei +
+             " liegt auf einem Netzlaufwerk ohne Dateisperren. Dort könnten zwei Anmeldungen "
+             "die Datei gleichzeitig beschreiben und zerstören, deshalb schreibt das Programm "
+             "nichts. Bitte die Lehrkraft, das Laufwerk mit Sperren einzuhängen oder "
+             "Protokoll=nein einzustellen.\rDu kannst weiterspielen.";
     case Stoerungsart::Fehler:
       break;
   }
