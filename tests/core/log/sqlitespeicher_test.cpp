@@ -103,9 +103,26 @@ TEST_F(Speicher, WhatIsWrittenIsReadBackAndNothingIsMadeBeforeTheFirstRecord) {
 
   EXPECT_EQ(Rechte(Datei()), 0600u);
   EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
+  // SQLite gives its journal files the database's rights.
+  ASSERT_TRUE(fs::exists(Datei() + "-wal"));
+  EXPECT_EQ(Rechte(Datei() + "-wal"), 0600u);
+  EXPECT_EQ(Rechte(Datei() + "-shm"), 0600u);
   EXPECT_EQ(Abfrage(Datei(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
   EXPECT_EQ(Abfrage(Datei(), "SELECT zeit_utc || ' ' || tag FROM zug WHERE nr = 1"),
             "2027-01-15T08:00:05.000Z 2027-01-15");
+}
+
+// A folder and a file that were there before, readable by others: the pupil's alone now.
+TEST_F(Speicher, AnOpenFolderAndFileBecomeThePupilsAlone) {
+  fs::create_directories(fs::path(Datei()).parent_path());
+  ::chmod(fs::path(Datei()).parent_path().c_str(), 0755);
+  std::ofstream(Datei()).flush();
+  ::chmod(Datei().c_str(), 0644);
+  SqliteSpeicher speicher(Datei());
+  speicher.SpielSchreiben(EinSpiel());
+  speicher.Abwarten();
+  EXPECT_EQ(Rechte(Datei()), 0600u);
+  EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
 }
 
 TEST_F(Speicher, ATurnSentTwiceIsStoredOnce) {
