@@ -125,6 +125,23 @@ TEST(Architektur, PrintingUsesTheDrawingAndOnlyTheWindowsUsePrinting) {
   EXPECT_TRUE(graph.at("gui/windows").contains("gui/print"));
 }
 
+// The practice log (core/log) stands on the game: it may use config,
+// fractions, exercises and game, and none of them knows it; the GUI uses it.
+TEST(Architektur, ThePracticeLogStandsOnTheGame) {
+  const Abhaengigkeiten graph = OrdnerGraph();
+  const std::set<std::string> erlaubt = {"core/config", "core/fractions", "core/exercises",
+                                         "core/game"};
+  const auto it = graph.find("core/log");
+  ASSERT_NE(it, graph.end()) << "core/log includes nothing at all";
+  for (const std::string& z : it->second) {
+    EXPECT_TRUE(erlaubt.contains(z)) << "core/log includes from " << z;
+  }
+  for (const auto& [ordner, ziele] : graph) {
+    if (!ordner.starts_with("core/") || ordner == "core/log") continue;
+    EXPECT_FALSE(ziele.contains("core/log")) << ordner << " includes from core/log";
+  }
+}
+
 // A source's code without its comments and its string and character literals.
 std::string OhneKommentare(const std::string& text) {
   std::string code;
