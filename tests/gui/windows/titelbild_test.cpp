@@ -244,6 +244,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Grundlagen Grundlagen1",
       "  &Torten und Tafeln TortenundTafeln",
       "  &Pizza Pizza",
+      "  &Zahlenstrahl Zahlenstrahl",
       "  &Anteile bestimmen Anteilebestimmen",
       "  &Bruchteile bestimmen Bruchteilebestimmen",
       "  - N6",
@@ -272,6 +273,12 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "  B&ruch durch natürliche Zahl BruchdurchN",
       "  &natürliche Zahl durch Bruch NdurchBruch",
       "  &Bruch durch Bruch BruchdurchBruch",
+      "&Dezimalzahlen Dezimal1",
+      "  &Dezimalzahl als Bruch DezimalzahlalsBruch",
+      "  &Bruch als Dezimalzahl BruchalsDezimalzahl",
+      "  - N10",
+      "  &Prozent als Bruch ProzentalsBruch",
+      "  B&ruch als Prozent BruchalsProzent",
       "&Programm Verschiedenes1",
       "  &Info Info1",
       "  &Tipps zum Üben Ueben",
@@ -317,6 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Eintrag{"TortenundTafeln", 120, "Torten und Tafeln", false},
         Eintrag{"Pizza", 123, "Wie viel Pizza wurde schon gegessen?", false},
+        Eintrag{"Zahlenstrahl", 124, "Brüche am Zahlenstrahl", true},
         Eintrag{"Anteilebestimmen", 122, "Anteile bestimmen", false},
         Eintrag{"Bruchteilebestimmen", 121, "Bruchteile bestimmen", false},
         Eintrag{"gemischteZahlBruch", 110, "gemischte Zahlen in Brüche umwandeln", false},
@@ -335,7 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
         Eintrag{"BruchMalBruch", 303, "Bruch mal Bruch", true},
         Eintrag{"BruchdurchN", 401, "Bruch durch natürliche Zahl", false},
         Eintrag{"NdurchBruch", 402, "natürliche Zahl durch Bruch", false},
-        Eintrag{"BruchdurchBruch", 403, "Bruch durch Bruch", false}),
+        Eintrag{"BruchdurchBruch", 403, "Bruch durch Bruch", false},
+        Eintrag{"DezimalzahlalsBruch", 150, "Dezimalzahlen als Brüche schreiben", false},
+        Eintrag{"BruchalsDezimalzahl", 151, "Brüche als Dezimalzahlen schreiben", false},
+        Eintrag{"ProzentalsBruch", 152, "Prozente als Brüche schreiben", false},
+        Eintrag{"BruchalsProzent", 153, "Brüche als Prozente schreiben", false}),
     [](const ::testing::TestParamInfo<Eintrag>& info) { return std::string(info.param.name); });
 
 TEST_F(TitelTest, EveryOtherEndOfTheReduceQuestionStartsTheGameUnreduced) {
@@ -540,7 +552,7 @@ TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
   // Nothing valid: every kind, as without the key.
   Lehrkraft("Aufgabenarten=999,Teilen\r\n");
   Erzeugen();
-  EXPECT_EQ(Menuebaum().size(), 36);
+  EXPECT_EQ(Menuebaum().size(), 43);
 }
 
 // A kind that is not offered starts by no path: it has no entry, and neither
