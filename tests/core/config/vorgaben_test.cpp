@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"an en dash, as Windows-1252 writes it, and semicolons",
          "Aufgabenarten=101\x96" "102;201\r\n", {.arten = Codes{101, 102, 201}}},
     Fall{"a range over every code", "Aufgabenarten=1-99999999999\r\n", {.arten = kAlle}},
+    Fall{"the menu of decimals and percentages",
+         "Aufgabenarten=Dezimalzahlen,124\r\n", {.arten = Codes{124, 150, 151, 152, 153}}},
     Fall{"unknown code and word: the rest is offered",
          "Aufgabenarten=101-104,999,Divison\r\n",
          {.arten = kPlus,
