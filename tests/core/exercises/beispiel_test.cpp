@@ -244,15 +244,21 @@ bool ZeichenPasst(const TGlied& g) {
 
 constexpr std::uint32_t kAufgabenJeArt = 400;
 
+// At every Zahlenraum: groß draws denominators (1000 for decimals, 8 for
+// percentages) that need steps of their own.
 TEST(Beispiel, EveryStepIsATrueEquationAndTheLastIsTheAnswerInItsForm) {
-  for (const Aufgabenart& art : Aufgabenarten()) {
-    for (const bool kuerzen : {false, true}) {
-      for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
-        const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen);
-        const TBeispiel B = BeispielErzeugen(fall);
-        ASSERT_TRUE(Richtig(B, fall.Ergebnis, art.anzeige.antwort))
-            << "kind " << art.Code << ", reduce " << kuerzen << ", seed " << seed << ":\n"
-            << Gezeigt(B);
+  for (const Zahlenraumstufe stufe :
+       {Zahlenraumstufe::Mittel, Zahlenraumstufe::Klein, Zahlenraumstufe::Gross}) {
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      for (const bool kuerzen : {false, true}) {
+        for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
+          const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen, stufe);
+          const TBeispiel B = BeispielErzeugen(fall);
+          ASSERT_TRUE(Richtig(B, fall.Ergebnis, art.anzeige.antwort))
+              << "kind " << art.Code << ", reduce " << kuerzen << ", seed " << seed << ", stufe "
+              << static_cast<int>(stufe) << ":\n"
+              << Gezeigt(B);
+        }
       }
     }
   }
