@@ -135,12 +135,28 @@ class DezimalUndProzent final : public Aufgabenart {
       return "Prozent heißt Hundertstel: " + beispiel + "." + kuerzen + " Sind es mehr als 100" +
              prozent + ", wandle ihn in eine gemischte Zahl um.";
     }
-    if (dezimal) {
-      return "Erweitere den Bruch so, dass im Nenner 10, 100 oder 1000 steht.\r\rDer Zähler "
-             "gibt die Stellen nach dem Komma: so viele, wie der Nenner Nullen hat.";
+    // The factor the task's fraction is expanded by, where it has one.
+    const TBruch& B = fall.Aufgabe.Bruch2;
+    std::string faktor;
+    std::int32_t zehner = dezimal ? 10 : 100;
+    if (B.Nenner > 0 && B.Zaehler > 0) {
+      zehner = dezimal ? Zehnerpotenz(B.Nenner) : (100 % B.Nenner == 0 ? 100 : 1000);
+      faktor = zehner % B.Nenner != 0 ? ""
+               : zehner == B.Nenner
+                   ? " Hier steht schon " + std::to_string(zehner) + " im Nenner."
+                   : " Hier erweitere mit " + std::to_string(zehner / B.Nenner) + ".";
     }
-    return "Erweitere den Bruch so, dass im Nenner 100 steht. Der Zähler gibt dann die Prozente: "
-           "Hundertstel sind Prozent.";
+    if (dezimal) {
+      return "Erweitere den Bruch so, dass im Nenner 10, 100 oder 1000 steht." + faktor +
+             "\r\rDer Zähler gibt die Stellen nach dem Komma: so viele, wie der Nenner Nullen "
+             "hat.";
+    }
+    if (zehner == 1000) {
+      return "Erweitere den Bruch so, dass im Nenner 1000 steht (100 geht hier nicht)." + faktor +
+             " Zehn Tausendstel sind ein Prozent.\r\rEin Ganzes sind 100" + prozent + ".";
+    }
+    return "Erweitere den Bruch so, dass im Nenner 100 steht." + faktor +
+           " Hundertstel sind Prozent.\r\rEin Ganzes sind 100" + prozent + ".";
   }
 
   TBeispiel Beispiel(const Hilfefall& fall) const override {
