@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +287,38 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Ende Ende1",
   };
   EXPECT_EQ(Menuebaum(), erwartet);
+}
+
+// The letters of the menu bar: each opens one title, but for the two pairs
+// of the design ("&Grundlagen" and "&Geteilt", "&Plus" and "&Programm");
+// within each menu, every entry has a letter of its own.
+TEST_F(TitelTest, EveryLetterOfTheMenuBarIsItsOwnButTheDesignedPairs) {
+  Erzeugen();
+  const auto buchstabe = [](const QString& text) {
+    const qsizetype i = text.indexOf('&');
+    return i < 0 || i + 1 >= text.size() ? QChar() : text[i + 1].toLower();
+  };
+  std::map<QChar, QStringList> leiste;
+  for (const QAction* oben : titel->menuBar()->actions()) {
+    leiste[buchstabe(oben->text())] << oben->text();
+    if (QMenu* menue = oben->menu()) {
+      std::map<QChar, QStringList> eintraege;
+      for (const QAction* a : menue->actions()) {
+        if (!a->isSeparator()) eintraege[buchstabe(a->text())] << a->text();
+      }
+      for (const auto& [b, texte] : eintraege) {
+        EXPECT_FALSE(b.isNull()) << texte.join(", ").toStdString();
+        EXPECT_EQ(texte.size(), 1) << texte.join(", ").toStdString();
+      }
+    }
+  }
+  for (const auto& [b, texte] : leiste) {
+    EXPECT_FALSE(b.isNull()) << texte.join(", ").toStdString();
+    const bool paar = texte == QStringList{"&Grundlagen", "&Geteilt"} ||
+                      texte == QStringList{"&Plus", "&Programm"};
+    EXPECT_TRUE(texte.size() == 1 || paar) << texte.join(", ").toStdString();
+  }
+  EXPECT_EQ(leiste[QChar('d')], QStringList{"&Dezimalzahlen"});
 }
 
 // Each exercise entry: the kind and game caption it starts, and whether it
