@@ -39,6 +39,9 @@ TEST_F(Menue, EntriesChosenByAcceleratorKeys) {
       {"alt+p g", Vorher::Kuerzfrage, "gleichnamige Brüche addieren"},
       {"alt+m u", Vorher::Kuerzfrage, "ungleichnamige Brüche subtrahieren"},
       {"alt+a b", Vorher::Kuerzfrage, "Bruch mal Bruch"},
+      {"alt+g z", Vorher::Kuerzfrage, "Brüche am Zahlenstrahl"},
+      {"alt+d d", Vorher::Nichts, "Dezimalzahlen als Brüche schreiben"},
+      {"alt+d r", Vorher::Nichts, "Brüche als Prozente schreiben"},
   };
   Starten();
   for (const Fall& fall : faelle) {
@@ -57,7 +60,7 @@ TEST_F(Menue, EntriesChosenByMouse) {
     QString caption;
   };
   const Fall faelle[] = {
-      {38, 2, "Anteile bestimmen"},
+      {38, 3, "Anteile bestimmen"},
       {207, 0, "Bruch durch natürliche Zahl"},
       {207, 2, "Bruch durch Bruch"},
   };

@@ -42,7 +42,7 @@ TEST_F(Start, TitleWindowWithCaptionPictureAndMenuBar) {
     };
     const auto blau = [](QRgb c) { return qBlue(c) > qRed(c) + 30 && qBlue(c) > qGreen(c) + 30; };
     // The menu bar right of "&Ende" is plain button face.
-    EXPECT_EQ(ZaehlePunkte(foto, QRect(400, 2, 170, 16), hell), 170 * 16);
+    EXPECT_EQ(ZaehlePunkte(foto, QRect(425, 2, 145, 16), hell), 145 * 16);
     // Black sky above the octahedron, its lit and shaded red faces in the middle, the
     // blue floor below.
     EXPECT_GT(ZaehlePunkte(foto, QRect(0, 25, 580, 60), schwarz), 580 * 60 * 9 / 10);

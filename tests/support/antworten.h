@@ -12,6 +12,7 @@
 
 #include "core/exercises/generator.h"
 #include "core/fractions/bruch.h"
+#include "tests/support/geschrieben.h"
 
 namespace antworten {
 
@@ -93,7 +94,15 @@ inline Wert VerlangterWert(std::int32_t art, const Erzeugt& e) {
   if (art == 120 || art == 123) return WertVon(e.Bild);
   if (art == 121) return a * b;
   if (art == 122) return Wert{e.Aufgabe.Bruch1.Ganze, e.Aufgabe.Bruch2.Ganze};
-  if (art < 200) return b;  // conversions, expanding, reducing: the same value in another form
+  if (art == 124) return WertVon(e.Bild);
+  // A decimal or a percentage in the task's text: what it says (nothing: 0/1, a wrong answer).
+  if (art == 150 || art == 152) {
+    const auto w = GeschriebenerWert(e.Aufgabe.OpText);
+    return w ? Wert{w->first, w->second} : Wert{0, 1};
+  }
+  // conversions, expanding, reducing, fractions as decimals or percentages: the
+  // same value in another form
+  if (art < 200) return b;
   if (art < 300) return a - b;
   if (art < 400) return a * b;
   return a / b;

@@ -9,11 +9,13 @@
 #include "core/exercises/hilfefall.h"
 #include "core/exercises/katalog.h"
 
-/// A task of kind art, from seed, with the reduce option as given.
-inline Hilfefall GezogeneAufgabe(std::int32_t art, std::uint32_t seed, bool kuerzen) {
+/// A task of kind art, from seed, with the reduce option as given, from the
+/// number ranges of the stufe.
+inline Hilfefall GezogeneAufgabe(std::int32_t art, std::uint32_t seed, bool kuerzen,
+                                 Zahlenraumstufe stufe = Zahlenraumstufe::Mittel) {
   Zufall zufall(seed);
   bool bildErzeugt = false;
-  const ErzeugerUmgebung umgebung{zufall, kuerzen, bildErzeugt};
+  const ErzeugerUmgebung umgebung{zufall, kuerzen, bildErzeugt, stufe};
   Hilfefall fall;
   fall.Art = art;
   fall.ErgebnisKuerzen = kuerzen;

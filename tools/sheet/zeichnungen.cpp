@@ -112,6 +112,17 @@ void bilder(Blatt& blatt) {
       {11, 40, kTafelVerteilt, 221, 190},
       {5, 6, kTafelAmStueck, 256, 150},
       {2, 9, kTafelVerteilt, 256, 150},
+      // Number lines in every box they are drawn in: the game's task box at
+      // each screen width (221 x 190 down to 136 x 150), the help's task box
+      // (404 x 124), with the most ticks each Zahlenraum draws.
+      {3, 4, kZahlenstrahlBis1, 221, 190},
+      {11, 12, kZahlenstrahlBis1, 404, 124},
+      {7, 5, kZahlenstrahlBis2, 196, 150},
+      {13, 10, kZahlenstrahlBis2, 171, 150},
+      {23, 12, kZahlenstrahlBis2, 404, 124},
+      {17, 8, kZahlenstrahlBis3, 154, 150},
+      {5, 8, kZahlenstrahlBis3, 136, 150},
+      {19, 8, kZahlenstrahlBis3, 221, 190},
   };
   for (const Fall& f : faelle) {
     const QString name = QStringLiteral("%1/%2 Art %3 (%4 × %5)")
@@ -138,17 +149,22 @@ void zellen(Blatt& blatt) {
     std::int32_t zustand;
     bool frei;
     TColor farbe;
+    Antwortform form = Antwortform::Bruch;
   };
   const Fall faelle[] = {
       {bruch(0, 5, 12), 1, true, clYellow},  {bruch(3, 1, 2), 1, true, clYellow},
       {bruch(12, 0, 0), 1, true, clYellow},  {bruch(0, 2, 3), 2, false, clYellow},
       {bruch(0, 2, 3), 3, false, clLime},    {bruch(1, 7, 9), 4, true, clRed},
       {bruch(1, 7, 9), 4, false, clBtnFace},
+      {bruch(0, 3, 8), 1, true, clYellow, Antwortform::Dezimalzahl},
+      {bruch(2, 7, 8), 1, true, clYellow, Antwortform::Dezimalzahl},
+      {bruch(0, 3, 20), 1, true, clYellow, Antwortform::Prozent},
+      {bruch(1, 1, 4), 2, false, clYellow, Antwortform::Prozent},
   };
   const int anzahl = static_cast<int>(std::size(faelle));
   kachel(blatt, anzahl * kZelle + 1, kZelle + 1,
          QStringLiteral("offen, offen, offen, genommen (2), genommen (3), Lösung rot (4), "
-                        "Lösung Knopffarbe (4)"),
+                        "Lösung Knopffarbe (4), Dezimalzahlen, Prozente"),
          [&](PaintBox& box) {
            for (int i = 0; i < anzahl; ++i) {
              Zellansicht B;
@@ -158,6 +174,7 @@ void zellen(Blatt& blatt) {
              B.Frei = faelle[i].frei;
              B.Farbe = faelle[i].farbe;
              B.Ergebnis = faelle[i].antwort;
+             B.Form = faelle[i].form;
              ZeichneButton(B, box);
            }
          });

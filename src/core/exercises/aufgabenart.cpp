@@ -9,8 +9,18 @@ void InLoesungsform(TBruch& ergebnis, Loesungsform form) {
   }
 }
 
+std::string AntwortText(const TBruch& antwort, Antwortform form) {
+  switch (form) {
+    case Antwortform::Bruch: return {};
+    case Antwortform::Dezimalzahl: return DezimalText(antwort);
+    case Antwortform::Prozent: return ProzentText(antwort);
+  }
+  return {};
+}
+
 std::vector<TGlied> Aufgabenart::Loesung(const Hilfefall& fall) const {
   TGlied antwort;
   antwort.Bruch = fall.Ergebnis;
+  antwort.Form = anzeige.antwort;
   return {antwort};
 }

@@ -22,16 +22,11 @@
 #include "core/fractions/bruchbild.h"
 
 /// The exercise menus of the title window, in menu-bar order.
-enum class Menue { Grundlagen, Plus, Minus, Mal, Geteilt };
+enum class Menue { Grundlagen, Plus, Minus, Mal, Geteilt, Dezimal };
 
 /// How the task of a kind is shown: a typeset task line, or the picture of
 /// its fraction (TBruchBild, drawn by its Bildart).
 enum class Darstellung { Aufgabenzeile, Bild };
-
-/// How an answer is written on a cell and spoken: a typeset fraction, mixed
-/// number or whole number. The cells' drawing and the screen readers'
-/// names follow it.
-enum class Antwortform { Bruch };
 
 /// What the help window has for a kind: none at all (the game shows no help
 /// button), the task and its solution only, or that with an explanation text,
@@ -44,6 +39,12 @@ enum class Loesungsform { WieGezogen, UnechterBruch, GemischteZahl };
 
 /// Converts an answer into the form the help window shows it in.
 void InLoesungsform(TBruch& ergebnis, Loesungsform form);
+
+/// The text of an answer in a form written on one line: "0,75" (Dezimalzahl),
+/// "15 %" (Prozent). Empty for the typeset forms (Bruch) and for a value the
+/// form cannot write (a decimal that does not end), which is then typeset as
+/// a fraction.
+std::string AntwortText(const TBruch& antwort, Antwortform form);
 
 /// What a kind is in the catalogue: its code and its place in the menus.
 struct Katalogdaten {

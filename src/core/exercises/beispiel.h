@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/exercises/aufgabe.h"
 #include "core/exercises/hilfefall.h"
 #include "core/fractions/bruch.h"
 
 /// One piece of an example line.
 struct TGlied {
   enum class Art : std::uint8_t {
-    Zahl,       ///< a number, meant as its texts show it: a text may write a step out ("2 * 3")
+    Zahl,       ///< a number, meant as its texts show it: a text may write a step out ("2 * 3");
+                ///< or its value in a one-line form (Form)
     Wortbruch,  ///< words over and under a fraction bar ("gefärbt" over "alle")
     Zeichen,    ///< an operator or "="
     Wort,       ///< a label at the start of a line ("alle Teile:")
@@ -23,6 +25,9 @@ struct TGlied {
   TBruch Bruch;            ///< Zahl, Wortbruch: drawn with its texts, by its numbers' rules
   char Rechenzeichen = 0;  ///< Zeichen: '=', '+', '-', '*' or ':'
   std::string Text;        ///< Zeichen, Wort: what is drawn
+  /// Zahl: written as its texts show it (Bruch), or its value as a decimal or
+  /// a percentage on one line, as the cells write an answer of that form.
+  Antwortform Form = Antwortform::Bruch;
 };
 
 /// One line of an example. A line that starts with "=" goes on from the value

@@ -15,6 +15,11 @@ TGlied Zahl(const TBruch& F) {
 TGlied Zahl(std::int32_t ganze, std::int32_t zaehler, std::int32_t nenner) {
   return Zahl(BruchAus(ganze, zaehler, nenner));
 }
+TGlied Zahl(const TBruch& F, Antwortform form) {
+  TGlied g = Zahl(F);
+  g.Form = form;
+  return g;
+}
 TGlied Ganz(std::int32_t n) { return Zahl(n, 0, 1); }
 TGlied Gemischt(std::int32_t ganze, std::int32_t zaehler, std::int32_t nenner) {
   return zaehler == 0 ? Zahl(ganze, 0, 0) : Zahl(ganze, zaehler, nenner);

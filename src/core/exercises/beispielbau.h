@@ -15,6 +15,8 @@ namespace baukasten {
 /// A number as its texts show it.
 TGlied Zahl(const TBruch& F);
 TGlied Zahl(std::int32_t ganze, std::int32_t zaehler, std::int32_t nenner);
+/// The value F written in a one-line form: "0,75" (Dezimalzahl), "15 %" (Prozent).
+TGlied Zahl(const TBruch& F, Antwortform form);
 /// A whole number as the tasks hold their whole operands: (n, 0, 1).
 TGlied Ganz(std::int32_t n);
 /// g z/n as the game stores its answers: (g, 0, 0) when nothing is left over.

@@ -12,6 +12,14 @@ std::string AufgabeGesprochen(const Hilfefall& fall) {
 std::string AntwortGesprochen(const TBruch& antwort, Antwortform form) {
   switch (form) {
     case Antwortform::Bruch: return BruchGesprochen(antwort);
+    case Antwortform::Dezimalzahl:
+    case Antwortform::Prozent: {
+      const std::string text = AntwortText(antwort, form);
+      // A value the form cannot write is shown as a fraction, and spoken so.
+      if (text.empty()) return BruchGesprochen(antwort);
+      if (form == Antwortform::Dezimalzahl) return DezimalzahlGesprochen(text);
+      return DezimalzahlGesprochen(text.substr(0, text.find(' '))) + " Prozent";
+    }
   }
   return {};
 }

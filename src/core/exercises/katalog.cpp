@@ -8,6 +8,7 @@
 // file under arten/.
 const Aufgabenart& ArtTortenUndTafeln();
 const Aufgabenart& ArtPizza();
+const Aufgabenart& ArtZahlenstrahl();
 const Aufgabenart& ArtAnteile();
 const Aufgabenart& ArtBruchteile();
 const Aufgabenart& ArtGemischtInBruch();
@@ -28,17 +29,22 @@ const Aufgabenart& ArtBruchMalBruch();
 const Aufgabenart& ArtBruchDurchZahl();
 const Aufgabenart& ArtZahlDurchBruch();
 const Aufgabenart& ArtBruchDurchBruch();
+const Aufgabenart& ArtDezimalzahlAlsBruch();
+const Aufgabenart& ArtBruchAlsDezimalzahl();
+const Aufgabenart& ArtProzentAlsBruch();
+const Aufgabenart& ArtBruchAlsProzent();
 
 namespace {
 
 using enum Menue;
 
-constexpr std::array<Menuetitel, 5> kMenues = {{
+constexpr std::array<Menuetitel, 6> kMenues = {{
     {Grundlagen, "&Grundlagen", "Grundlagen1"},
     {Plus, "&Plus", "Plus1"},
     {Minus, "&Minus", "Minus1"},
     {Mal, "M&al", "Mal1"},
     {Geteilt, "&Geteilt", "Geteilt1"},
+    {Dezimal, "&Dezimalzahlen", "Dezimal1"},
 }};
 
 // In menu order; each menu's entries follow one another.
@@ -47,6 +53,7 @@ std::span<const Aufgabenart* const> Arten() {
   static const auto arten = std::to_array<const Aufgabenart*>({
       &ArtTortenUndTafeln(),
       &ArtPizza(),
+      &ArtZahlenstrahl(),
       &ArtAnteile(),
       &ArtBruchteile(),
       &ArtGemischtInBruch(),
@@ -67,6 +74,10 @@ std::span<const Aufgabenart* const> Arten() {
       &ArtBruchDurchZahl(),
       &ArtZahlDurchBruch(),
       &ArtBruchDurchBruch(),
+      &ArtDezimalzahlAlsBruch(),
+      &ArtBruchAlsDezimalzahl(),
+      &ArtProzentAlsBruch(),
+      &ArtBruchAlsProzent(),
   });
   // clang-format on
   return arten;

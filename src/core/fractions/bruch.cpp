@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <numeric>
 #include <string_view>
 
 namespace {
@@ -156,4 +158,69 @@ char BruchVergleich(TBruch X, TBruch Y) {
   const Breit b = Vergleichswert(Y, X);
   if (X.Nenner == 0 || Y.Nenner == 0) return '#';
   return a < b ? '<' : (a > b ? '>' : '~');
+}
+
+namespace {
+
+// z/n (n > 0) as a decimal with the fewest places: reduced, n must have no
+// prime factors but 2 and 5, and at most six of either; empty otherwise.
+std::string Dezimal(std::int64_t z, std::int64_t n) {
+  if (n <= 0) return {};
+  const bool negativ = z < 0;
+  // |INT64_MIN| does not fit; no record of 32-bit numbers comes near it.
+  if (z == std::numeric_limits<std::int64_t>::min()) return {};
+  if (negativ) z = -z;
+  const std::int64_t t = std::gcd(z, n);
+  z /= t;
+  n /= t;
+  int zweien = 0, fuenfen = 0;
+  std::int64_t m = n;
+  while (m % 2 == 0) m /= 2, ++zweien;
+  while (m % 5 == 0) m /= 5, ++fuenfen;
+  const int stellen = std::max(zweien, fuenfen);
+  if (m != 1 || stellen > 6) return {};
+  std::int64_t zehner = 1;
+  for (int i = 0; i < stellen; ++i) zehner *= 10;
+  // The part after the comma: (z mod n)/n = ((z mod n) * (10^p / n)) / 10^p.
+  std::string s = std::to_string(z / n);
+  if (stellen > 0) {
+    const std::string rest = std::to_string((z % n) * (zehner / n));
+    s.push_back(',');
+    s.append(static_cast<std::size_t>(stellen) - rest.size(), '0');
+    s.append(rest);
+  }
+  if (negativ) s.insert(s.begin(), '-');
+  return s;
+}
+
+// The value of a record as numerator and denominator, in 64 bits; false for
+// a denominator 0 with a numerator.
+bool Wert(const TBruch& F, std::int64_t& z, std::int64_t& n) {
+  if (F.Zaehler == 0) {
+    z = F.Ganze;
+    n = 1;
+    return true;
+  }
+  if (F.Nenner <= 0) return false;
+  z = std::int64_t{F.Ganze} * F.Nenner + F.Zaehler;
+  n = F.Nenner;
+  return true;
+}
+
+}  // namespace
+
+std::string DezimalText(const TBruch& F) {
+  std::int64_t z = 0, n = 1;
+  return Wert(F, z, n) ? Dezimal(z, n) : std::string();
+}
+
+std::string ProzentText(const TBruch& F) {
+  std::int64_t z = 0, n = 1;
+  if (!Wert(F, z, n)) return {};
+  if (z > std::numeric_limits<std::int64_t>::max() / 100 ||
+      z < std::numeric_limits<std::int64_t>::min() / 100) {
+    return {};
+  }
+  const std::string s = Dezimal(z * 100, n);
+  return s.empty() ? s : s + " %";
 }

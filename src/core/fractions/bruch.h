@@ -3,6 +3,7 @@
 // The fraction value of the whole game: a number in mixed form with the three
 // short texts that are drawn for it. Plain record, copied by value.
 #include <cstdint>
+#include <string>
 
 #include "core/fractions/kurztext.h"
 
@@ -39,3 +40,11 @@ void BruchErweitern(TBruch& F, std::int32_t k);
 void BruchRechnen(TBruch A, TBruch B, TBruch& E, char op);
 /// '=' same numbers, '~' same value in another form, '<', '>', or '#' (not comparable).
 char BruchVergleich(TBruch X, TBruch Y);
+
+/// The value as a decimal with the German decimal comma: "0,75", "1,5", "2";
+/// empty when its decimal does not end within six places (1/3) or the
+/// record is no fraction (denominator 0 with a numerator).
+std::string DezimalText(const TBruch& F);
+/// The value in percent, a decimal likewise with a comma: "15 %", "12,5 %",
+/// "125 %"; empty where DezimalText of a hundred times the value is.
+std::string ProzentText(const TBruch& F);

@@ -43,6 +43,16 @@ std::string OrdinalStamm(std::int64_t n) {
   }
 }
 
+// "erste", "siebte", "zwanzigste", "einunddreißigste": the ordinal of 1 to
+// 999 as it stands after "der".
+std::string OrdinalGesprochen(std::int64_t n) {
+  const std::int64_t rest = n % 100;
+  if (rest > 0 && rest < 20) {
+    return (n >= 100 ? UnterTausend(n - rest, Zahlform::Allein) : "") + OrdinalStamm(rest) + "e";
+  }
+  return ZahlGesprochen(n) + "ste";
+}
+
 std::string GrossAmAnfang(std::string s) {
   if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
   return s;
@@ -96,7 +106,34 @@ std::string BruchGesprochen(const TBruch& bruch) {
   return ganzeWort + " und " + teil;
 }
 
+std::string DezimalzahlGesprochen(std::string_view text) {
+  std::string s;
+  if (!text.empty() && text.front() == '-') {
+    s = "minus ";
+    text.remove_prefix(1);
+  }
+  const std::size_t komma = text.find(',');
+  std::int64_t ganze = 0;
+  for (const char c : text.substr(0, komma)) {
+    if (c >= '0' && c <= '9' && ganze < kZahlwortGrenze) ganze = ganze * 10 + (c - '0');
+  }
+  s += ZahlGesprochen(ganze);
+  if (komma == std::string_view::npos) return s;
+  s += " Komma";
+  for (const char c : text.substr(komma + 1)) {
+    if (c < '0' || c > '9') continue;
+    s.push_back(' ');
+    s.append(kEiner[static_cast<std::size_t>(c - '0')]);
+  }
+  return s;
+}
+
 std::string BildBeschreibung(const TBruchBild& bild) {
+  if (const std::int32_t laenge = ZahlenstrahlGanze(bild.Bildart); laenge > 0) {
+    return "Zahlenstrahl von null bis " + ZahlGesprochen(laenge) + ", jedes Ganze in " +
+           ZahlGesprochen(bild.Nenner, Zahlform::VorNomen) + " Teile geteilt, markiert ist der " +
+           OrdinalGesprochen(bild.Zaehler) + " Teilstrich nach der Null";
+  }
   const std::string teile = ZahlGesprochen(bild.Nenner, Zahlform::VorNomen);
   if (bild.Bildart == kPizza) {
     // "das Stück": one of them is "eines"

@@ -5,6 +5,7 @@
 // Drittel", "fünf"). Only the numbers count, never the drawn texts.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/fractions/bruch.h"
 #include "core/fractions/bruchbild.h"
@@ -28,6 +29,13 @@ std::string NennerGesprochen(std::int64_t nenner, bool mehrzahl);
 /// a mixed number ("ein Ganzes und ein Halb", "zwei Ganze und drei Viertel").
 std::string BruchGesprochen(const TBruch& bruch);
 
+/// A decimal as DezimalText writes it, spoken as one reads it aloud: the whole
+/// part as a number, the places after the comma digit by digit ("0,75" ->
+/// "null Komma sieben fünf", "12,5" -> "zwölf Komma fünf").
+std::string DezimalzahlGesprochen(std::string_view text);
+
 /// What a fraction picture shows: "Kreis mit acht Teilen, drei davon gefärbt",
-/// likewise "Streifen", "Tafel", and "Pizza mit acht Stücken, drei davon gegessen".
+/// likewise "Streifen", "Tafel", and "Pizza mit acht Stücken, drei davon gegessen";
+/// a number line: "Zahlenstrahl von null bis zwei, jedes Ganze in fünf Teile
+/// geteilt, markiert ist der siebte Teilstrich nach der Null".
 std::string BildBeschreibung(const TBruchBild& bild);

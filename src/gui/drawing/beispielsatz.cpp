@@ -2,6 +2,7 @@
 #include "gui/drawing/beispielsatz.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/platform/canvas.h"
 #include "gui/platform/paintbox.h"
@@ -47,6 +48,15 @@ Mass Messen(const TGlied& g, Canvas& c, const Schriftmasse& m) {
     return r;
   }
   const TBruch& F = g.Bruch;
+  if (const std::string text = AntwortText(F, g.Form); !text.empty()) {
+    // A decimal or a percentage on one line, as AntwortZeichnen writes it.
+    arialWaehlen(c, m.BruchHoehe);
+    const int h = c.TextHeight(text);
+    r.breite = c.TextWidth(text);
+    r.oben = 2 + h / 2;
+    r.unten = h - r.oben;
+    return r;
+  }
   if (F.Ganze != 0) {
     arialWaehlen(c, m.GanzHoehe);
     const int h = c.TextHeight(F.GanzeText);
@@ -183,7 +193,7 @@ void BeispielZeichnen(const TBeispiel& B, const TBeispielsatz& satz, PaintBox& b
       c.Brush = {farbe, PinselArt::Solid};
       c.TextOut(p.X, p.Umriss.Oben, g.Text);
     } else {
-      BruchZeichnen(g.Bruch, p.X, p.Achse, box, farbe, satz.Masse);
+      AntwortZeichnen(g.Bruch, g.Form, p.X, p.Achse, box, farbe, satz.Masse);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "core/exercises/zufall.h"
 #include "gui/platform/canvas.h"
@@ -111,6 +112,9 @@ void BildZeichnen(const TBruchBild& Bild, PaintBox& box, Zufall& farben) {
     case kStreifenAmStueck: StreifenZeichnen(Bild, Modus::AmStueck, box, farben); break;
     case kTafelVerteilt: TafelZeichnen(Bild, Modus::Verteilt, box, farben); break;
     case kTafelAmStueck: TafelZeichnen(Bild, Modus::AmStueck, box, farben); break;
+    case kZahlenstrahlBis1:
+    case kZahlenstrahlBis2:
+    case kZahlenstrahlBis3: ZahlenstrahlZeichnen(Bild, box); break;
     case kPizza: PizzaZeichnen(Bild, box); break;
     default: break;  // no picture of that kind
   }
@@ -271,6 +275,54 @@ void TafelZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& f
     }
   }
   GitterZeichnen(gitter, 1, 1, z.box);
+}
+
+void ZahlenstrahlZeichnen(const TBruchBild& Bild, PaintBox& box) {
+  const int ganze = ZahlenstrahlGanze(Bild.Bildart);
+  const int N = Bild.Nenner, Z = Bild.Zaehler;
+  if (ganze == 0 || N < 1 || Z < 0 || Z > ganze * N) return;
+  BildLoeschen(box);
+  Ziel z(box);
+  Canvas& c = z.c;
+  const int S = z.S;
+  const int teile = ganze * N;
+  // A whole number of pixels between two ticks, the line centred in the square.
+  const int rand = std::max(6, S / 16);
+  const int schritt = std::max(1, (S - 2 * rand) / teile);
+  const int x0 = (S - teile * schritt) / 2;
+  const auto strich = [&](int i) { return x0 + i * schritt; };
+  const int y = S / 2;
+  const int kurz = std::max(3, S / 24);  // a part's tick reaches this far above and below
+  const int lang = 2 * kurz;             // a whole's tick
+  const int schrift = std::clamp(S / 8, 11, 22);
+
+  c.Pen = {clBlack, 1};
+  linie(c, clBlack, strich(0), y, strich(teile) + 1, y);
+  for (int i = 0; i <= teile; ++i) {
+    const int h = i % N == 0 ? lang : kurz;
+    linie(c, clBlack, strich(i), y - h, strich(i), y + h + 1);
+  }
+  // The wholes, centred under their ticks.
+  c.Font.Name = "Arial";
+  c.Font.Bold = false;
+  c.Font.Height = schrift;
+  c.Font.Color = clBlack;
+  c.Brush = {z.C, PinselArt::Solid};
+  for (int g = 0; g <= ganze; ++g) {
+    const std::string text = std::to_string(g);
+    c.TextOut(strich(g * N) - c.TextWidth(text) / 2, y + lang + 2, text);
+  }
+  // The point: its tick in red, from above the wholes' ticks down through the
+  // line, and a red triangle standing on it.
+  const int x = strich(Z);
+  const int spitze = y - lang - 2;
+  const int dreieck = std::max(6, S / 10);
+  linie(c, clRed, x, spitze, x, y + kurz + 1);
+  c.Pen = {clRed, 1};
+  c.Brush = {clRed, PinselArt::Solid};
+  c.Polygon(
+      {{x - dreieck / 2, spitze - dreieck}, {x + dreieck / 2, spitze - dreieck}, {x, spitze}});
+  c.Pen = {clBlack, 1};
 }
 
 void PizzaZeichnen(const TBruchBild& Bild, PaintBox& box) {

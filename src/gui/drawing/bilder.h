@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Fraction pictures: pies, one-row bars, bars of rows and columns and the
-// pizza, drawn from a TBruchBild's numbers into a paint box. Every picture
+// Fraction pictures: pies, one-row bars, bars of rows and columns, number
+// lines and the pizza, drawn from a TBruchBild's numbers into a paint box. Every picture
 // sits at the top-left of its box inside a square of side S = min(W, H).
 #include <array>
 #include <cstdint>
@@ -53,6 +53,11 @@ void StreifenZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall
 /// Rows and columns of Nenner pieces, Zaehler of them filled: standing tall
 /// when spread out (checkerboard), lying wide in one piece (row by row).
 void TafelZeichnen(const TBruchBild& Bild, Modus modus, PaintBox& box, Zufall& farben);
+/// A number line from 0 to 1, 2 or 3 (by the Bildart) whose wholes are cut
+/// into Nenner equal parts, the wholes labelled below it, the point Zaehler
+/// parts after 0 marked in red: its tick and a triangle pointing down to it.
+/// Every tick lies on a whole pixel column, all the same distance apart.
+void ZahlenstrahlZeichnen(const TBruchBild& Bild, PaintBox& box);
 /// A pizza in Nenner slices of which Zaehler are eaten. Nothing when Nenner
 /// does not divide 360. The box is not erased first.
 void PizzaZeichnen(const TBruchBild& Bild, PaintBox& box);

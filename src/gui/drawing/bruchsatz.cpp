@@ -2,6 +2,7 @@
 #include "gui/drawing/bruchsatz.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/platform/canvas.h"
 #include "gui/platform/paintbox.h"
@@ -48,17 +49,19 @@ BruchMass bruchMessen(const TBruch& F, Canvas& c, const Schriftmasse& masse) {
   return m;
 }
 
-}  // namespace
-
-Bruchmass BruchMessen(const TBruch& F, PaintBox& box) {
+Bruchmass messen(const TBruch& F, PaintBox& box, const Schriftmasse& masse) {
   Canvas& c = box.canvas();
   arialWaehlen(c);
   GanzMass g;
   BruchMass b;
-  if (F.Ganze != 0) g = ganzMessen(F, c, box.Satz);
-  if (F.Zaehler != 0) b = bruchMessen(F, c, box.Satz);
+  if (F.Ganze != 0) g = ganzMessen(F, c, masse);
+  if (F.Zaehler != 0) b = bruchMessen(F, c, masse);
   return {g.breite + 2 + b.balken, std::max(2 * b.hoehe + 6, g.hoehe)};
 }
+
+}  // namespace
+
+Bruchmass BruchMessen(const TBruch& F, PaintBox& box) { return messen(F, box, box.Satz); }
 
 void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& box, TColor farbe) {
   BruchZeichnen(F, x, y, box, farbe, box.Satz);
@@ -123,15 +126,38 @@ std::int32_t AufgabeZeichnen(const TBrAufgabe& T, std::int32_t x, std::int32_t y
 }
 
 Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box) {
-  switch (form) {
-    case Antwortform::Bruch: return BruchMessen(antwort, box);
+  return AntwortMessen(antwort, form, box, box.Satz);
+}
+
+Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box,
+                        const Schriftmasse& masse) {
+  const std::string text = AntwortText(antwort, form);
+  if (text.empty()) {
+    // Bruch, or a value the form cannot write: typeset as a fraction.
+    return messen(antwort, box, masse);
   }
-  return {};
+  Canvas& c = box.canvas();
+  arialWaehlen(c);
+  c.Font.Height = masse.BruchHoehe;
+  return {c.TextWidth(text), c.TextHeight(text)};
 }
 
 void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
                      PaintBox& box, TColor farbe) {
-  switch (form) {
-    case Antwortform::Bruch: BruchZeichnen(antwort, x, y, box, farbe); return;
+  AntwortZeichnen(antwort, form, x, y, box, farbe, box.Satz);
+}
+
+void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
+                     PaintBox& box, TColor farbe, const Schriftmasse& masse) {
+  const std::string text = AntwortText(antwort, form);
+  if (text.empty()) {
+    BruchZeichnen(antwort, x, y, box, farbe, masse);
+    return;
   }
+  Canvas& c = box.canvas();
+  arialWaehlen(c);
+  c.Font.Height = masse.BruchHoehe;
+  c.Font.Color = clBlack;
+  c.Brush = {farbe, PinselArt::Solid};
+  c.TextOut(x, y - 2 - c.TextHeight(text) / 2, text);
 }

@@ -39,8 +39,15 @@ void BruchZeichnen(const TBruch& F, std::int32_t x, std::int32_t y, PaintBox& bo
 std::int32_t AufgabeZeichnen(const TBrAufgabe& T, std::int32_t x, std::int32_t y, PaintBox& box,
                              TColor farbe, Loeschen loeschen, MitErgebnis mitErgebnis);
 
-/// An answer's size as a cell writes it, in the form its kind gives.
+/// An answer's size as a cell writes it, in the form its kind gives: a
+/// fraction typeset, a decimal or a percentage on one line in the task line's
+/// font (BruchHoehe), centred two pixels above the axis as a whole part is.
 Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box);
+Bruchmass AntwortMessen(const TBruch& antwort, Antwortform form, PaintBox& box,
+                        const Schriftmasse& masse);
 /// Draws an answer in the form its kind gives, as BruchZeichnen draws a fraction.
 void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
                      PaintBox& box, TColor farbe);
+/// The same in other font heights than the box's own.
+void AntwortZeichnen(const TBruch& antwort, Antwortform form, std::int32_t x, std::int32_t y,
+                     PaintBox& box, TColor farbe, const Schriftmasse& masse);

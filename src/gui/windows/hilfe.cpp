@@ -185,7 +185,7 @@ void THelpForm::LoesButtonClick() {
     const std::int32_t links = erstes ? x + 10 : c.PenPos.x + (wort ? 5 : 10);
     erstes = false;
     if (g.art == TGlied::Art::Zahl || g.art == TGlied::Art::Wortbruch) {
-      BruchZeichnen(g.Bruch, links, kAchse, *PaintBox1, kGrund);
+      AntwortZeichnen(g.Bruch, g.Form, links, kAchse, *PaintBox1, kGrund);
       continue;
     }
     // Signs and words in the numerators' font, black on the window's colour.

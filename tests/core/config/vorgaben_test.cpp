@@ -19,10 +19,10 @@ namespace {
 using Codes = std::vector<std::int32_t>;
 using enum Zahlenraumstufe;
 
-const Codes kGrundlagen = {120, 123, 122, 121, 110, 111, 131, 132};
+const Codes kGrundlagen = {120, 123, 124, 122, 121, 110, 111, 131, 132};
 const Codes kPlus = {101, 102, 103, 104};
-const Codes kAlle = {120, 123, 122, 121, 110, 111, 131, 132, 101, 102, 103,
-                     104, 201, 202, 203, 204, 301, 302, 303, 401, 402, 403};
+const Codes kAlle = {120, 123, 124, 122, 121, 110, 111, 131, 132, 101, 102, 103, 104, 201,
+                     202, 203, 204, 301, 302, 303, 401, 402, 403, 150, 151, 152, 153};
 
 Codes Und(Codes a, const Codes& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -99,10 +99,13 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
          {.arten = Und(kPlus, {403})}},
     // The number cleaning of the older keys would make "110,120" "110,12".
     Fall{"spaces and parentheses do not count, zeros do",
-         "Aufgabenarten = (110), 120 ,130-200\r\n", {.arten = Codes{120, 110, 131, 132}}},
+         "Aufgabenarten = (110), 120 ,130-200\r\n",
+         {.arten = Codes{120, 110, 131, 132, 150, 151, 152, 153}}},
     Fall{"an en dash, as Windows-1252 writes it, and semicolons",
          "Aufgabenarten=101\x96" "102;201\r\n", {.arten = Codes{101, 102, 201}}},
     Fall{"a range over every code", "Aufgabenarten=1-99999999999\r\n", {.arten = kAlle}},
+    Fall{"the menu of decimals and percentages",
+         "Aufgabenarten=Dezimalzahlen,124\r\n", {.arten = Codes{124, 150, 151, 152, 153}}},
     Fall{"unknown code and word: the rest is offered",
          "Aufgabenarten=101-104,999,Divison\r\n",
          {.arten = kPlus,

@@ -19,6 +19,7 @@
 #include "core/exercises/hilfetexte.h"
 #include "core/exercises/katalog.h"
 #include "tests/support/aufgaben.h"
+#include "tests/support/geschrieben.h"
 
 namespace {
 
@@ -116,8 +117,18 @@ std::optional<Wert> Gezeigt(const TBruch& F) {
   return w;
 }
 
-std::string Gezeigt(const TGlied& g) {
+/// What a number piece shows: its texts, or the decimal or percentage its
+/// value is written as (read back by this test's own reader).
+std::optional<Wert> Gezeigt(const TGlied& g) {
+  if (g.Form == Antwortform::Bruch) return Gezeigt(g.Bruch);
+  const auto w = GeschriebenerWert(AntwortText(g.Bruch, g.Form));
+  if (!w) return std::nullopt;
+  return Wert::Von(w->first, w->second);
+}
+
+std::string Text(const TGlied& g) {
   if (g.art == Art::Zeichen || g.art == Art::Wort) return g.Text;
+  if (g.art == Art::Zahl && g.Form != Antwortform::Bruch) return AntwortText(g.Bruch, g.Form);
   std::string s;
   if (g.Bruch.Ganze != 0) s = g.Bruch.GanzeText.str();
   if (g.Bruch.Zaehler != 0) {
@@ -130,7 +141,7 @@ std::string Gezeigt(const TGlied& g) {
 std::string Gezeigt(const TBeispiel& B) {
   std::string s;
   for (const TBeispielzeile& z : B) {
-    for (const TGlied& g : z.Glieder) s += Gezeigt(g) + " ";
+    for (const TGlied& g : z.Glieder) s += Text(g) + " ";
     s += "\n";
   }
   return s;
@@ -146,7 +157,8 @@ bool ZeichenPasst(const TGlied& g) {
 
 /// Reads the example line by line; fails at the first step that is not a true
 /// equation or a piece that is not drawn as it is meant.
-::testing::AssertionResult Richtig(const TBeispiel& B, const TBruch& antwort) {
+::testing::AssertionResult Richtig(const TBeispiel& B, const TBruch& antwort,
+                                   Antwortform antwortform = Antwortform::Bruch) {
   if (B.empty()) return ::testing::AssertionFailure() << "no example";
   std::optional<Wert> vorher;  // the value the line before ended with
   for (std::size_t i = 0; i < B.size(); ++i) {
@@ -178,7 +190,7 @@ bool ZeichenPasst(const TGlied& g) {
       }
       if (teil.empty()) return ::testing::AssertionFailure() << "empty part in line " << i;
       std::string text;
-      for (const TGlied* g : teil) text += Gezeigt(*g) + " ";
+      for (const TGlied* g : teil) text += Text(*g) + " ";
       std::optional<Wert> wert;
       if (teil.size() == 1 && teil[0]->art == Art::Wortbruch) {
         wert = std::nullopt;  // words, no value
@@ -193,8 +205,8 @@ bool ZeichenPasst(const TGlied& g) {
                    << "\"" << text << "\" in line " << i << " is no calculation";
           }
           if (zahlErwartet) {
-            const auto w = Gezeigt(g.Bruch);
-            if (!w) return ::testing::AssertionFailure() << "\"" << Gezeigt(g) << "\" is no number";
+            const auto w = Gezeigt(g);
+            if (!w) return ::testing::AssertionFailure() << "\"" << Text(g) << "\" is no number";
             zahlen.push_back(*w);
           } else {
             zeichen += g.Rechenzeichen;
@@ -218,13 +230,13 @@ bool ZeichenPasst(const TGlied& g) {
   const TGlied& letztes = B.back().Glieder.back();
   TBruch form = antwort;
   BruchTexte(form);
-  if (letztes.art != Art::Zahl || letztes.Bruch.Ganze != antwort.Ganze ||
-      letztes.Bruch.Zaehler != antwort.Zaehler || letztes.Bruch.Nenner != antwort.Nenner ||
-      !(letztes.Bruch.GanzeText == form.GanzeText) ||
+  if (letztes.art != Art::Zahl || letztes.Form != antwortform ||
+      letztes.Bruch.Ganze != antwort.Ganze || letztes.Bruch.Zaehler != antwort.Zaehler ||
+      letztes.Bruch.Nenner != antwort.Nenner || !(letztes.Bruch.GanzeText == form.GanzeText) ||
       !(letztes.Bruch.ZaehlerText == form.ZaehlerText) ||
       !(letztes.Bruch.NennerText == form.NennerText)) {
     return ::testing::AssertionFailure()
-           << "ends in \"" << Gezeigt(letztes) << "\", not in (" << antwort.Ganze << ", "
+           << "ends in \"" << Text(letztes) << "\", not in (" << antwort.Ganze << ", "
            << antwort.Zaehler << ", " << antwort.Nenner << ")";
   }
   return ::testing::AssertionSuccess();
@@ -232,15 +244,21 @@ bool ZeichenPasst(const TGlied& g) {
 
 constexpr std::uint32_t kAufgabenJeArt = 400;
 
+// At every Zahlenraum: groß draws denominators (1000 for decimals, 8 for
+// percentages) that need steps of their own.
 TEST(Beispiel, EveryStepIsATrueEquationAndTheLastIsTheAnswerInItsForm) {
-  for (const Aufgabenart& art : Aufgabenarten()) {
-    for (const bool kuerzen : {false, true}) {
-      for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
-        const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen);
-        const TBeispiel B = BeispielErzeugen(fall);
-        ASSERT_TRUE(Richtig(B, fall.Ergebnis))
-            << "kind " << art.Code << ", reduce " << kuerzen << ", seed " << seed << ":\n"
-            << Gezeigt(B);
+  for (const Zahlenraumstufe stufe :
+       {Zahlenraumstufe::Mittel, Zahlenraumstufe::Klein, Zahlenraumstufe::Gross}) {
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      for (const bool kuerzen : {false, true}) {
+        for (std::uint32_t seed = 1; seed <= kAufgabenJeArt; ++seed) {
+          const Hilfefall fall = GezogeneAufgabe(art.Code, seed, kuerzen, stufe);
+          const TBeispiel B = BeispielErzeugen(fall);
+          ASSERT_TRUE(Richtig(B, fall.Ergebnis, art.anzeige.antwort))
+              << "kind " << art.Code << ", reduce " << kuerzen << ", seed " << seed << ", stufe "
+              << static_cast<int>(stufe) << ":\n"
+              << Gezeigt(B);
+        }
       }
     }
   }
@@ -265,6 +283,15 @@ TEST(Beispiel, TheCheckFindsAWrongStepAWrongEndAndAWrongSign) {
   falsch = richtig;
   falsch[0].Glieder[1].Text = "+";
   EXPECT_FALSE(Richtig(falsch, fall.Ergebnis));
+  // 1 1/5 written as "1,2" is the value, not the form the kind asks for.
+  EXPECT_FALSE(Richtig(richtig, fall.Ergebnis, Antwortform::Dezimalzahl));
+  falsch = richtig;
+  falsch[0].Glieder.back().Form = Antwortform::Dezimalzahl;
+  EXPECT_FALSE(Richtig(falsch, fall.Ergebnis));
+  EXPECT_TRUE(Richtig(falsch, fall.Ergebnis, Antwortform::Dezimalzahl)) << Gezeigt(falsch);
+  // A decimal whose text is not the value fails as a step.
+  falsch[0].Glieder.back().Bruch.Zaehler = 2;
+  EXPECT_FALSE(Richtig(falsch, fall.Ergebnis, Antwortform::Dezimalzahl)) << Gezeigt(falsch);
 }
 
 // Each kind's example as a pupil reads it, for one task of each family.
@@ -300,6 +327,18 @@ TEST(Beispiel, ReadsStepByStep) {
       {121, B(0, 3, 4), B(20, 0, 1), B(15, 0, 1), false,
        "(1)/(4) von 20 = 20 : 4 = 5 \n(3)/(4) von 20 = 5 * 3 = 15 \n"},
       {132, B(0, 0, 1), B(0, 6, 15), B(0, 2, 5), false, "(6)/(15) = (6 : 3)/(15 : 3) = (2)/(5) \n"},
+      {150, B(0, 0, 1), B(0, 0, 1), B(1, 1, 4), false,
+       "1,25 = 1 (25)/(100) = 1 (25 : 25)/(100 : 25) = 1 (1)/(4) \n"},
+      {150, B(0, 0, 1), B(0, 0, 1), B(0, 7, 10), false, "0,7 = (7)/(10) \n"},
+      {151, B(0, 0, 1), B(0, 3, 4), B(0, 3, 4), false,
+       "(3)/(4) = (3 * 25)/(4 * 25) = (75)/(100) = 0,75 \n"},
+      {151, B(0, 0, 1), B(2, 3, 8), B(2, 3, 8), false,
+       "2 (3)/(8) = 2 (3 * 125)/(8 * 125) = 2 (375)/(1000) = 2,375 \n"},
+      {152, B(0, 0, 1), B(0, 0, 1), B(1, 1, 4), false,
+       "125 % = (125)/(100) = 1 (25)/(100) = 1 (25 : 25)/(100 : 25) = 1 (1)/(4) \n"},
+      {153, B(0, 0, 1), B(0, 3, 20), B(0, 3, 20), false,
+       "(3)/(20) = (3 * 5)/(20 * 5) = (15)/(100) = 15 % \n"},
+      {153, B(0, 0, 1), B(1, 7, 100), B(1, 7, 100), false, "1 (7)/(100) = (107)/(100) = 107 % \n"},
   };
   for (const auto& f : faelle) {
     Hilfefall fall;
@@ -310,7 +349,7 @@ TEST(Beispiel, ReadsStepByStep) {
     fall.ErgebnisKuerzen = f.kuerzen;
     const TBeispiel B = BeispielErzeugen(fall);
     EXPECT_EQ(Gezeigt(B), f.gezeigt) << f.art;
-    EXPECT_TRUE(Richtig(B, f.ergebnis)) << f.art;
+    EXPECT_TRUE(Richtig(B, f.ergebnis, ArtZuCode(f.art)->anzeige.antwort)) << f.art;
   }
 }
 

@@ -88,8 +88,8 @@ struct Art {
   std::int32_t code;
   bool schreibtAufgabe;      ///< the task line (not for the picture kinds)
   bool schreibtRechteSeite;  ///< RechteSeite := (0, 0, 0), addition and subtraction only
-  bool schreibtBild;         ///< fraction and Bildart of the picture (120, 123)
-  std::string opText;        ///< exact text, or its beginning for 131 and 132
+  bool schreibtBild;         ///< fraction and Bildart of the picture (120, 123, 124)
+  std::string opText;        ///< exact text, or its beginning for 131, 132, 150 and 152
   friend void PrintTo(const Art& a, std::ostream* os) { *os << a.code; }
 };
 
@@ -104,8 +104,13 @@ const Art kArten[] = {
     {121, true, false, false, " von "},
     {122, true, false, false, " von "},
     {123, false, false, true, ""},
+    {124, false, false, true, ""},
     {131, true, false, false, "Erweitere mit "},
     {132, true, false, false, "Kürze mit "},
+    {150, true, false, false, ""},
+    {151, true, false, false, "   "},
+    {152, true, false, false, ""},
+    {153, true, false, false, "   "},
     {201, true, true, false, "-"},
     {202, true, true, false, "-"},
     {203, true, true, false, "-"},
@@ -304,7 +309,8 @@ TEST_F(Generator, DrawsInTheOrderOfTheRules) {
 // the board already holds the empty answer.
 TEST_F(Generator, UnknownKindGivesAnEmptyAnswerAndReturns) {
   int geprueft = 0;
-  for (std::int32_t art : {0, -1, 100, 105, 112, 124, 133, 205, 304, 404, 999, 1000}) {
+  for (std::int32_t art :
+       {0, -1, 100, 105, 112, 124, 125, 133, 149, 154, 205, 304, 404, 999, 1000}) {
     if (ArtZuCode(art) != nullptr) continue;  // a kind by now
     ++geprueft;
     SCOPED_TRACE(art);
@@ -645,6 +651,135 @@ TEST_F(Generator, ExpandingAndReducingByK) {
     // About one in ten: 200 expected; the bounds are more than four standard deviations wide.
     EXPECT_GT(mitGanzen, 140);
     EXPECT_LT(mitGanzen, 260);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The number line, decimals and percentages, over 20,000 draws each.
+
+constexpr int kZwanzigtausend = 20000;
+
+// 124: a line over 1 or 2 wholes (Zahlenraum mittel) cut into n = 2..10 parts
+// each, at most 20 parts in all; the point is a tick between the wholes, and
+// the answer its value k/n in mixed form, reduced exactly when asked.
+TEST_F(Generator, NumberLinePointsLieOnATickBetweenTheWholes) {
+  for (Kuerzen k : {Kuerzen::Nein, Kuerzen::Ja}) {
+    SCOPED_TRACE(k == Kuerzen::Ja ? "ErgebnisKuerzen" : "not reduced");
+    std::set<std::int32_t> ganze, teile;
+    bool ungekuerzt = false, ueberEins = false, beispiel = false;
+    for (const Erzeugt& e : Ziehungen(124, kZwanzigtausend, k)) {
+      const TBruchBild& b = e.Bild;
+      const std::int32_t g = ZahlenstrahlGanze(b.Bildart);
+      ASSERT_TRUE(g == 1 || g == 2) << int{b.Bildart};
+      ASSERT_TRUE(b.Ganze == 0 && 2 <= b.Nenner && b.Nenner <= 10 && g * b.Nenner <= 20)
+          << Von(b) << " on 0.." << g;
+      ASSERT_TRUE(0 < b.Zaehler && b.Zaehler < g * b.Nenner && b.Zaehler % b.Nenner != 0)
+          << Von(b) << " on 0.." << g;
+      ASSERT_EQ(WertVon(e.Ergebnis), (Wert{b.Zaehler, b.Nenner}));
+      ASSERT_TRUE(GemischteForm(e.Ergebnis));
+      if (k == Kuerzen::Ja) {
+        ASSERT_TRUE(Gekuerzt(e.Ergebnis)) << Von(e.Ergebnis);
+      } else {
+        ASSERT_EQ(e.Ergebnis.Nenner, b.Nenner);
+      }
+      ganze.insert(g);
+      teile.insert(b.Nenner);
+      ungekuerzt |= !Gekuerzt(e.Ergebnis);
+      ueberEins |= e.Ergebnis.Ganze > 0;
+      // 6/4 on the line to 2: 1 2/4, reduced 1 1/2.
+      if (Von(b) == Zahlen{0, 6, 4}) {
+        EXPECT_EQ(Von(e.Ergebnis), k == Kuerzen::Ja ? (Zahlen{1, 1, 2}) : (Zahlen{1, 2, 4}));
+        beispiel = true;
+      }
+    }
+    EXPECT_EQ(ganze, (std::set<std::int32_t>{1, 2}));
+    EXPECT_EQ(*teile.begin(), 2);
+    EXPECT_EQ(*teile.rbegin(), 10);
+    EXPECT_EQ(ungekuerzt, k == Kuerzen::Nein);
+    EXPECT_TRUE(ueberEins);
+    EXPECT_TRUE(beispiel);
+  }
+}
+
+// 150 to 153: the decimal or percentage that the task or the cells write means
+// the answer's value (read by this test's own reader); the answer is the
+// reduced fraction, proper or with a whole part, whose denominator has no
+// prime factors but 2 and 5; decimals have one to three places and a comma,
+// percentages at "mittel" are whole and may pass 100 %.
+TEST_F(Generator, DecimalsAndPercentagesAreWrittenWithTheCommaAndMeanTheAnswer) {
+  struct Fall {
+    std::int32_t art;
+    Antwortform form;     ///< how the other side is written
+    bool imText;          ///< in the task's text (150, 152), else in the cells (151, 153)
+    std::int32_t zehner;  ///< every denominator divides it
+    std::int32_t hoechsteGanze;
+    Zahlen beispiel;          ///< the answer of ...
+    std::string geschrieben;  ///< ... this text
+  };
+  const Fall faelle[] = {
+      {150, Antwortform::Dezimalzahl, true, 1000, 3, {0, 3, 4}, "0,75"},
+      {151, Antwortform::Dezimalzahl, false, 1000, 3, {1, 1, 8}, "1,125"},
+      {152, Antwortform::Prozent, true, 100, 1, {0, 1, 4}, "25 %"},
+      {153, Antwortform::Prozent, false, 100, 1, {0, 3, 20}, "15 %"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.art);
+    const Aufgabenart& art = *ArtZuCode(f.art);
+    EXPECT_EQ(art.anzeige.antwort, f.imText ? Antwortform::Bruch : f.form);
+    std::set<std::int32_t> ganze, nenner, stellen;
+    bool beispiel = false;
+    for (const Erzeugt& e : Ziehungen(f.art, kZwanzigtausend)) {
+      const TBruch& E = e.Ergebnis;
+      ASSERT_TRUE(E.Ganze >= 0 && 0 < E.Zaehler && E.Zaehler < E.Nenner && Gekuerzt(E)) << Von(E);
+      ASSERT_EQ(f.zehner % E.Nenner, 0) << Von(E);
+      const std::string text = f.imText ? e.Aufgabe.OpText : AntwortText(E, f.form);
+      const auto wert = GeschriebenerWert(text);
+      ASSERT_TRUE(wert) << "\"" << text << "\"";
+      ASSERT_EQ(WertVon(E), (Wert{wert->first, wert->second})) << "\"" << text << "\"";
+      // Written as one writes it: no zero in front of a whole part, none at
+      // the end of the places, the comma where there are places.
+      const std::string zahl = text.substr(0, text.find(' '));
+      const std::size_t komma = zahl.find(',');
+      ASSERT_FALSE(zahl.size() > 1 && zahl[0] == '0' && zahl[1] != ',') << text;
+      if (komma != std::string::npos) {
+        ASSERT_NE(zahl.back(), '0') << text;
+        stellen.insert(static_cast<std::int32_t>(zahl.size() - komma - 1));
+      } else {
+        stellen.insert(0);
+      }
+      ASSERT_EQ(text.ends_with(" %"), f.form == Antwortform::Prozent) << text;
+      if (f.imText) {
+        ASSERT_EQ(Von(e.Aufgabe.Bruch1), (Zahlen{0, 0, 1}));
+        ASSERT_EQ(Von(e.Aufgabe.Bruch2), (Zahlen{0, 0, 1}));
+      } else {
+        ASSERT_EQ(Von(e.Aufgabe.Bruch2), Von(E));
+        ASSERT_EQ(e.Aufgabe.OpText, "   ");
+      }
+      ganze.insert(E.Ganze);
+      nenner.insert(E.Nenner);
+      if (Von(E) == f.beispiel) {
+        EXPECT_EQ(text, f.geschrieben);
+        beispiel = true;
+      }
+    }
+    EXPECT_EQ(*ganze.begin(), 0);
+    EXPECT_EQ(*ganze.rbegin(), f.hoechsteGanze);
+    EXPECT_EQ(stellen, f.form == Antwortform::Dezimalzahl ? (std::set<std::int32_t>{1, 2, 3})
+                                                          : (std::set<std::int32_t>{0}));
+    EXPECT_EQ(nenner.count(f.zehner == 1000 ? 8 : 4), 1u);
+    EXPECT_TRUE(beispiel);
+  }
+}
+
+// The reader of this test's checks, on the texts it must take and refuse.
+TEST(GeschriebenerWert, ReadsDecimalsAndPercentagesAndNothingElse) {
+  using W = std::pair<std::int64_t, std::int64_t>;
+  EXPECT_EQ(GeschriebenerWert("0,75"), (W{75, 100}));
+  EXPECT_EQ(GeschriebenerWert("12,5 %"), (W{125, 1000}));
+  EXPECT_EQ(GeschriebenerWert("2"), (W{2, 1}));
+  EXPECT_EQ(GeschriebenerWert("150 %"), (W{150, 100}));
+  for (const char* falsch : {"", "0,", ",5", "1,2,3", "0.75", "15%", "15 % ", "a", " %"}) {
+    EXPECT_FALSE(GeschriebenerWert(falsch)) << falsch;
   }
 }
 

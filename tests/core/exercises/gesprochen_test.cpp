@@ -49,6 +49,10 @@ TEST(AufgabeGesprochen, EveryKindOfTaskLine) {
        "Kürze mit 12: ",
        {1, 6, 12},
        "Kürze mit zwölf: ein Ganzes und sechs Zwölftel"},
+      {150, {0, 0, 1}, "0,75", {0, 0, 1}, "null Komma sieben fünf als Bruch"},
+      {151, {0, 0, 1}, "   ", {1, 3, 8}, "ein Ganzes und drei Achtel als Dezimalzahl"},
+      {152, {0, 0, 1}, "125 %", {0, 0, 1}, "hundertfünfundzwanzig Prozent als Bruch"},
+      {153, {0, 0, 1}, "   ", {0, 3, 20}, "drei Zwanzigstel in Prozent"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(AufgabeGesprochen(::Fall(f.art, f.a, f.op, f.b)), f.gesprochen) << f.gesprochen;
@@ -67,7 +71,36 @@ TEST(AufgabeGesprochen, PicturesAndUnknownKinds) {
   torte.Art = 120;
   torte.Bild.Bildart = kTorteVerteilt;
   EXPECT_EQ(AufgabeGesprochen(torte), "Kreis mit acht Teilen, drei davon gefärbt");
+  Hilfefall strahl = pizza;
+  strahl.Art = 124;
+  strahl.Bild.Bildart = kZahlenstrahlBis1;
+  EXPECT_EQ(AufgabeGesprochen(strahl),
+            "Zahlenstrahl von null bis eins, jedes Ganze in acht Teile geteilt, markiert ist der "
+            "dritte Teilstrich nach der Null");
   EXPECT_EQ(AufgabeGesprochen(::Fall(205, {0, 1, 2}, "+", {0, 1, 3})), "");
+}
+
+// The cells' answers as screen readers name them, in the form of their kind.
+TEST(AntwortGesprochen, EveryForm) {
+  const struct {
+    Zahlen antwort;
+    Antwortform form;
+    const char* gesprochen;
+  } faelle[] = {
+      {{0, 3, 4}, Antwortform::Bruch, "drei Viertel"},
+      {{0, 3, 4}, Antwortform::Dezimalzahl, "null Komma sieben fünf"},
+      {{2, 3, 8}, Antwortform::Dezimalzahl, "zwei Komma drei sieben fünf"},
+      {{0, 3, 20}, Antwortform::Prozent, "fünfzehn Prozent"},
+      {{1, 1, 4}, Antwortform::Prozent, "hundertfünfundzwanzig Prozent"},
+      {{0, 1, 8}, Antwortform::Prozent, "zwölf Komma fünf Prozent"},
+      // A value the form cannot write is shown and spoken as a fraction.
+      {{0, 1, 3}, Antwortform::Dezimalzahl, "ein Drittel"},
+  };
+  for (const auto& f : faelle) {
+    TBruch A;
+    BruchSetzen(A, f.antwort.ganze, f.antwort.zaehler, f.antwort.nenner);
+    EXPECT_EQ(AntwortGesprochen(A, f.form), f.gesprochen);
+  }
 }
 
 }  // namespace

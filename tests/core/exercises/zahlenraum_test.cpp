@@ -106,6 +106,20 @@ std::map<std::string, std::vector<std::int32_t>> Gemessen(std::int32_t art, cons
       return {{"Nenner", {a.Nenner}}, {"Ganzes als Vielfaches des Nenners", {b.Ganze / a.Nenner}}};
     case 122: return {{"Teil", {a.Ganze}}, {"Ganzes minus Teil", {b.Ganze - a.Ganze}}};
     case 123: return {{"Stücke der Pizza", {e.Bild.Nenner}}};
+    case 124: {
+      const std::int32_t ganze = ZahlenstrahlGanze(e.Bild.Bildart);
+      return {{"Teile eines Ganzen", {e.Bild.Nenner}},
+              {"Ganze auf dem Zahlenstrahl", {ganze}},
+              {"Teile auf dem ganzen Zahlenstrahl", {ganze * e.Bild.Nenner}}};
+    }
+    case 150:
+    case 151:
+      return {{"Nenner des gekürzten Bruches", {e.Ergebnis.Nenner}},
+              {"Ganze (in etwa zwei von fünf Aufgaben)", {e.Ergebnis.Ganze}}};
+    case 152:
+    case 153:
+      return {{"Nenner des gekürzten Bruches", {e.Ergebnis.Nenner}},
+              {"Ganze, über 100 % (in etwa jeder fünften Aufgabe)", {e.Ergebnis.Ganze}}};
     case 131:
     case 132: {
       const TBruch& gezogen = art == 131 ? b : e.Ergebnis;
@@ -180,6 +194,21 @@ std::map<std::string, std::vector<std::int32_t>> Gemessen(std::int32_t art, cons
                        e.Bild.Bildart == kPizza;
     gut = EchterBruch(E) && Von(E) == Von(e.Bild) && (!torte || 360 % E.Nenner == 0) &&
           (art == 120) != (e.Bild.Bildart == kPizza);
+  } else if (art == 124) {
+    // A tick between the wholes of the line; k/n in mixed form, reduced where asked.
+    const TBruchBild& B = e.Bild;
+    const std::int32_t ganze = ZahlenstrahlGanze(B.Bildart);
+    gut = ganze >= 1 && B.Ganze == 0 && 0 < B.Zaehler && B.Zaehler < ganze * B.Nenner &&
+          B.Zaehler % B.Nenner != 0 && GemischteForm(E) && (!kuerzen || Gekuerzt(E)) &&
+          (kuerzen || E.Nenner == B.Nenner);
+  } else if (art >= 150 && art <= 153) {
+    // The reduced fraction; the task is its decimal or percentage (150, 152)
+    // or the fraction itself (151, 153).
+    const bool imText = art == 150 || art == 152;
+    gut = E.Ganze >= 0 && 0 < E.Zaehler && E.Zaehler < E.Nenner && Gekuerzt(E) &&
+          (imText ? Von(a) == Zahlen{0, 0, 1} && Von(b) == Zahlen{0, 0, 1} &&
+                        GeschriebenerWert(e.Aufgabe.OpText).has_value()
+                  : Von(b) == Von(E) && e.Aufgabe.OpText == "   ");
   } else if (art == 121) {
     gut = EchterBruch(a) && b.Ganze % a.Nenner == 0 && E.Zaehler == 0 && E.Nenner == 1;
   } else if (art == 122) {

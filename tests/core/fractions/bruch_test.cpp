@@ -195,4 +195,39 @@ TEST(Bruch, BruchSetzenWritesTextsOfTheNumbers) {
   EXPECT_EQ(F.NennerText, "-5");
 }
 
+// Decimals and percentages with the German decimal comma, in the fewest
+// places; nothing for a decimal that does not end within six places.
+TEST(Bruch, DezimalTextAndProzentTextWriteTheValue) {
+  const struct {
+    Zahlen bruch;
+    const char* dezimal;
+    const char* prozent;
+  } faelle[] = {
+      {{0, 3, 4}, "0,75", "75 %"},
+      {{0, 6, 8}, "0,75", "75 %"},  // the value counts, not the form
+      {{1, 1, 8}, "1,125", "112,5 %"},
+      {{0, 3, 20}, "0,15", "15 %"},
+      {{2, 0, 0}, "2", "200 %"},
+      {{0, 7, 1}, "7", "700 %"},
+      {{0, 1, 1000}, "0,001", "0,1 %"},
+      {{0, 5, 2}, "2,5", "250 %"},
+      {{0, 1, 64}, "0,015625", "1,5625 %"},
+      {{0, 1, 128}, "", "0,78125 %"},
+      {{0, 1, 3}, "", ""},
+      {{0, 1, 6}, "", ""},
+      {{0, -1, 4}, "-0,25", "-25 %"},
+      {{0, 1, 0}, "", ""},
+      {{0, 0, 0}, "0", "0 %"},
+  };
+  for (const auto& f : faelle) {
+    const TBruch F = Bruch(f.bruch);
+    EXPECT_EQ(DezimalText(F), f.dezimal) << f.bruch;
+    EXPECT_EQ(ProzentText(F), f.prozent) << f.bruch;
+  }
+  // Numbers at the ends of 32 bits neither overflow nor lose digits.
+  EXPECT_EQ(DezimalText(Bruch({INT_MAX, 1, 2})), std::to_string(INT_MAX) + ",5");
+  EXPECT_EQ(ProzentText(Bruch({INT_MAX, 0, 0})), std::to_string(INT_MAX) + "00 %");
+  EXPECT_EQ(DezimalText(Bruch({INT_MIN, 0, 0})), std::to_string(INT_MIN));
+}
+
 }  // namespace

@@ -123,6 +123,22 @@ TEST(NennerGesprochen, SingularAndPluralAndBeyondTheLimit) {
   EXPECT_EQ(NennerGesprochen(1000000, false), "1000000stel");
 }
 
+// Decimals as one reads them aloud: the places digit by digit.
+TEST(DezimalzahlGesprochen, TheWholePartAsANumberThePlacesDigitByDigit) {
+  const struct {
+    const char* text;
+    const char* gesprochen;
+  } faelle[] = {
+      {"0,75", "null Komma sieben fünf"},
+      {"1,5", "eins Komma fünf"},
+      {"12,05", "zwölf Komma null fünf"},
+      {"2,375", "zwei Komma drei sieben fünf"},
+      {"21", "einundzwanzig"},
+      {"-0,5", "minus null Komma fünf"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(DezimalzahlGesprochen(f.text), f.gesprochen) << f.text;
+}
+
 TEST(BildBeschreibung, PiesBarsAndThePizza) {
   struct Fall {
     std::uint8_t art;
@@ -137,6 +153,18 @@ TEST(BildBeschreibung, PiesBarsAndThePizza) {
       {kTafelAmStueck, 21, 30, "Tafel mit dreißig Teilen, einundzwanzig davon gefärbt"},
       {kPizza, 3, 8, "Pizza mit acht Stücken, drei davon gegessen"},
       {kPizza, 1, 6, "Pizza mit sechs Stücken, eines davon gegessen"},
+      {kZahlenstrahlBis1, 3, 4,
+       "Zahlenstrahl von null bis eins, jedes Ganze in vier Teile geteilt, markiert ist der "
+       "dritte Teilstrich nach der Null"},
+      {kZahlenstrahlBis2, 7, 5,
+       "Zahlenstrahl von null bis zwei, jedes Ganze in fünf Teile geteilt, markiert ist der "
+       "siebte Teilstrich nach der Null"},
+      {kZahlenstrahlBis3, 23, 8,
+       "Zahlenstrahl von null bis drei, jedes Ganze in acht Teile geteilt, markiert ist der "
+       "dreiundzwanzigste Teilstrich nach der Null"},
+      {kZahlenstrahlBis1, 1, 12,
+       "Zahlenstrahl von null bis eins, jedes Ganze in zwölf Teile geteilt, markiert ist der "
+       "erste Teilstrich nach der Null"},
   };
   for (const Fall& f : faelle) {
     TBruchBild bild;

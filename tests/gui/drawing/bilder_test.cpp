@@ -502,4 +502,191 @@ TEST_F(BildTest, EatenPartMeetsItsCutsWithoutASeam) {
   }
 }
 
+// --- number lines -------------------------------------------------------
+
+// Every box a number line is drawn in: the game's task box at each screen
+// width (a quarter of the window wide, 190 or 150 high), the help's task box.
+constexpr std::pair<int, int> kStrahlBoxen[] = {{221, 190}, {196, 190}, {196, 150}, {171, 150},
+                                                {154, 150}, {136, 150}, {404, 124}};
+
+struct StrahlFall {
+  int zaehler, nenner;
+  std::uint8_t art;
+};
+// The most ticks of each line the game draws (24 parts), the fewest, and
+// points at the first tick, next to a whole and at the last tick.
+constexpr StrahlFall kStrahlen[] = {
+    {1, 12, kZahlenstrahlBis1},  {11, 12, kZahlenstrahlBis1}, {1, 2, kZahlenstrahlBis1},
+    {13, 12, kZahlenstrahlBis2}, {23, 12, kZahlenstrahlBis2}, {3, 2, kZahlenstrahlBis2},
+    {17, 8, kZahlenstrahlBis3},  {9, 8, kZahlenstrahlBis3},   {5, 2, kZahlenstrahlBis3},
+};
+
+// What a number line shows, read from its pixels alone.
+struct Strahl {
+  int achse = -1;                                 ///< the row of the line
+  int links = 0, rechts = 0;                      ///< its first and last column
+  std::vector<int> striche;                       ///< every tick's column, left to right
+  std::vector<int> oben;                          ///< the top row of each tick
+  std::vector<int> unten;                         ///< the bottom row of each tick
+  int rot = -1;                                   ///< the red tick's column
+  int rotLinks = 0, rotRechts = 0, rotUnten = 0;  ///< the red triangle: columns, lowest row
+  std::vector<std::pair<int, int>> schriften;     ///< column ranges of the labels below
+};
+
+// The line is the row with the longest run of black; a tick is a column with
+// ink two rows above it; the labels are the groups of inked columns below the
+// lowest tick.
+Strahl StrahlLesen(const QImage& bild, int S, QRgb grund) {
+  const auto p = [&](int x, int y) { return LogischesPixel(bild, x, y); };
+  const QRgb schwarz = qRgb(0, 0, 0), rot = qRgb(255, 0, 0);
+  Strahl s;
+  int laengste = 0;
+  for (int y = 0; y < S; ++y) {
+    int n = 0;
+    for (int x = 0; x < S; ++x) n += p(x, y) == schwarz;
+    if (n > laengste) laengste = n, s.achse = y;
+  }
+  if (s.achse < 2) return s;
+  for (int x = 0; x < S; ++x) {
+    if (p(x, s.achse) != schwarz && p(x, s.achse) != rot) continue;
+    if (s.striche.empty() && p(x, s.achse - 2) == grund) continue;
+    if (p(x, s.achse - 2) == grund) continue;
+    s.striche.push_back(x);
+    int o = s.achse, u = s.achse;
+    while (o > 0 && p(x, o - 1) == p(x, s.achse - 2)) --o;
+    while (u + 1 < S && p(x, u + 1) != grund && p(x, u + 1) == p(x, s.achse + 1)) ++u;
+    s.oben.push_back(o);
+    s.unten.push_back(u);
+    if (p(x, s.achse - 2) == rot) s.rot = x;
+  }
+  for (int x = 0; x < S; ++x) {
+    if (p(x, s.achse) == schwarz || p(x, s.achse) == rot) {
+      if (s.links == 0 && s.rechts == 0) s.links = x;
+      s.rechts = x;
+    }
+  }
+  // The red triangle: red pixels off the red tick's column.
+  s.rotLinks = S, s.rotRechts = -1;
+  for (int y = 0; y < s.achse; ++y) {
+    for (int x = 0; x < S; ++x) {
+      if (p(x, y) != rot || x == s.rot) continue;
+      s.rotLinks = std::min(s.rotLinks, x);
+      s.rotRechts = std::max(s.rotRechts, x);
+      s.rotUnten = std::max(s.rotUnten, y);
+    }
+  }
+  const int tiefster =
+      s.unten.empty() ? s.achse : *std::max_element(s.unten.begin(), s.unten.end());
+  bool inGruppe = false;
+  for (int x = 0; x < S; ++x) {
+    bool tinte = false;
+    for (int y = tiefster + 1; y < S; ++y) tinte |= p(x, y) != grund;
+    if (tinte && !inGruppe) s.schriften.emplace_back(x, x);
+    if (tinte) s.schriften.back().second = x;
+    inGruppe = tinte;
+  }
+  return s;
+}
+
+class StrahlTest : public BildTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// In every box: ticks at equal whole-pixel distances from 0 to the end of the
+// line, the wholes' ticks longer, the point's tick red with its triangle
+// centred over it and above every tick, the wholes' labels centred under
+// their ticks without touching one another; crisp (black, red and the
+// background only on the line and the ticks), and nothing outside the
+// picture's square (the help writes its solution right of it).
+TEST_P(StrahlTest, TicksLieAtExactPlacesThePointOnItsTickTheLabelsApart) {
+  const auto [breite, hoehe] = GetParam();
+  box.resize(breite, hoehe);
+  const int S = std::min(breite, hoehe);
+  for (const StrahlFall& f : kStrahlen) {
+    const int ganze = ZahlenstrahlGanze(f.art);
+    SCOPED_TRACE(std::to_string(f.zaehler) + "/" + std::to_string(f.nenner) + " on 0.." +
+                 std::to_string(ganze));
+    vorherFuellen();
+    zeichnen(f.zaehler, f.nenner, f.art);
+    const Strahl s = StrahlLesen(bild(), S, C);
+    const int teile = ganze * f.nenner;
+    ASSERT_EQ(s.striche.size(), static_cast<std::size_t>(teile + 1));
+    const int schritt = s.striche[1] - s.striche[0];
+    EXPECT_GE(schritt, 4) << "ticks too close to tell apart";
+    for (int i = 0; i <= teile; ++i) {
+      EXPECT_EQ(s.striche[static_cast<std::size_t>(i)], s.striche[0] + i * schritt) << "tick " << i;
+    }
+    EXPECT_EQ(s.links, s.striche.front());
+    EXPECT_EQ(s.rechts, s.striche.back());
+    // The wholes' ticks reach further, above and below, than the parts'.
+    // (1/2 on the line to 1 has no part's tick but the point's: the whole's
+    // ticks are then compared with the line alone.)
+    std::size_t teil = 1;  // a part's tick that is not the point's
+    while (teil < s.striche.size() &&
+           (static_cast<int>(teil) % f.nenner == 0 || static_cast<int>(teil) == f.zaehler)) {
+      ++teil;
+    }
+    const bool mitTeil = teil < s.striche.size();
+    const int teilOben = mitTeil ? s.oben[teil] : s.achse,
+              teilUnten = mitTeil ? s.unten[teil] : s.achse;
+    for (int i = 0; i <= teile; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (i == f.zaehler) continue;
+      if (i % f.nenner == 0) {
+        EXPECT_LT(s.oben[k], teilOben) << "tick " << i;
+        EXPECT_GT(s.unten[k], teilUnten) << "tick " << i;
+      } else {
+        EXPECT_EQ(s.oben[k], teilOben) << "tick " << i;
+        EXPECT_EQ(s.unten[k], teilUnten) << "tick " << i;
+      }
+    }
+    // The point: its own tick, red, the triangle over it and above all ticks.
+    EXPECT_EQ(s.rot, s.striche[static_cast<std::size_t>(f.zaehler)]);
+    EXPECT_LE(std::abs((s.rot - s.rotLinks) - (s.rotRechts - s.rot)), 1)
+        << s.rotLinks << ".." << s.rotRechts << " around " << s.rot;
+    for (std::size_t k = 0; k < s.oben.size(); ++k) {
+      if (static_cast<int>(k) != f.zaehler) EXPECT_LT(s.rotUnten, s.oben[k]) << "tick " << k;
+    }
+    // The labels 0, 1, ...: one under each whole, apart from each other.
+    ASSERT_EQ(s.schriften.size(), static_cast<std::size_t>(ganze + 1));
+    for (int g = 0; g <= ganze; ++g) {
+      const auto [von, bis] = s.schriften[static_cast<std::size_t>(g)];
+      const int strich = s.striche[static_cast<std::size_t>(g * f.nenner)];
+      EXPECT_LE(std::abs((von + bis) / 2 - strich), 2) << "label " << g;
+      if (g > 0) {
+        EXPECT_GT(von, s.schriften[static_cast<std::size_t>(g - 1)].second + 1) << "label " << g;
+      }
+    }
+    // Crisp: the line's row and the rows of the parts' ticks hold no shade between.
+    for (int y = teilOben; y <= teilUnten; ++y) {
+      for (int x = 0; x < S; ++x) {
+        const QRgb q = px(x, y);
+        ASSERT_TRUE(q == C || q == qRgb(0, 0, 0) || q == qRgb(255, 0, 0))
+            << "pixel " << x << "," << y << " is " << std::hex << q;
+      }
+    }
+    // Inside the square: the rest of the box is erased and left empty.
+    for (int y = 0; y < hoehe; ++y) {
+      for (int x = S; x < breite; ++x) ASSERT_EQ(px(x, y), C) << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxen, StrahlTest, ::testing::ValuesIn(kStrahlBoxen),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                           return std::to_string(i.param.first) + "x" +
+                                  std::to_string(i.param.second);
+                         });
+
+// A record no number line can show (no parts, a point beyond the line's end)
+// leaves the box alone.
+TEST_F(BildTest, NumberLineWithoutPartsOrWithItsPointOffTheLineDrawsNothing) {
+  for (const StrahlFall f :
+       {StrahlFall{1, 0, kZahlenstrahlBis1}, StrahlFall{5, 2, kZahlenstrahlBis2},
+        StrahlFall{-1, 4, kZahlenstrahlBis3}}) {
+    vorherFuellen();
+    zeichnen(f.zaehler, f.nenner, f.art);
+    EXPECT_EQ(px(0, 0), rgb(clBlue));
+    EXPECT_EQ(px(box.Width() / 2, box.Height() / 2), rgb(clBlue));
+  }
+}
+
 }  // namespace

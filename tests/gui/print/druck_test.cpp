@@ -19,7 +19,9 @@
 #include <sstream>
 
 #include "core/exercises/beispiel.h"
+#include "core/exercises/aufgabenart.h"
 #include "core/exercises/katalog.h"
+#include "core/fractions/bruchbild.h"
 #include "tests/gui/print/pdflesen.h"
 #include "tests/support/aufgaben.h"
 
@@ -103,7 +105,13 @@ class Druck : public ::testing::Test {
         } else if (t.art == Teilart::Aufgabe && seite <= letzteBlattseite) {
           ++aufgabeGelesen[static_cast<std::size_t>(t.nr)];
           if (art.IstBildart()) {
-            EXPECT_TRUE(drin.empty()) << wo << ": the picture has words";
+            // A picture has no words, but a number line its wholes' labels.
+            std::vector<std::string> worte, beschriftung;
+            for (const Wort& w : drin) worte.push_back(w.text);
+            for (int g = 0, n = ZahlenstrahlGanze(a.Bild.Bildart); n > 0 && g <= n; ++g) {
+              beschriftung.push_back(std::to_string(g));
+            }
+            EXPECT_EQ(worte, beschriftung) << wo << ": the picture's words";
             continue;
           }
           // The task as typeset: its operands and the words between them, then "=".
@@ -115,12 +123,20 @@ class Druck : public ::testing::Test {
         } else if (t.art == Teilart::Loesung || t.art == Teilart::Antwort) {
           ++loesungGelesen[static_cast<std::size_t>(t.nr)];
           const Zeile z = Lesen(drin, t.achse, t.massstab);
-          // The numbers before "=" are the operands, the one after it the answer.
+          // The numbers before "=" are the operands, the one after it the
+          // answer; a decimal or a percentage is the words after it.
+          const Antwortform form = art.anzeige.antwort;
           const auto gleich = std::find_if(z.texte.begin(), z.texte.end(), [](const std::string& w) {
             return w.ends_with("=");
           });
-          const std::size_t k = static_cast<std::size_t>(gleich - z.texte.begin());
-          if (gleich == z.texte.end() || k + 1 != z.zahlen.size() || !z.zahlen[k]) {
+          const std::size_t k = form == Antwortform::Bruch
+                                    ? static_cast<std::size_t>(gleich - z.texte.begin())
+                                    : z.zahlen.size();
+          const std::optional<std::string> geschrieben = NachGleich(z);
+          const bool lesbar = form == Antwortform::Bruch
+                                  ? gleich != z.texte.end() && k + 1 == z.zahlen.size() && z.zahlen[k]
+                                  : geschrieben && GeschriebenerWert(*geschrieben);
+          if (!lesbar) {
             ADD_FAILURE() << wo << ": the key reads \"" << z.alles << "\"";
             continue;
           }
@@ -128,6 +144,18 @@ class Druck : public ::testing::Test {
           e.Bild = a.Bild;  // a picture kind's task is its picture, from the same seed
           if (k == 2) e.Aufgabe.Bruch1 = AlsBruch(*z.zahlen[0]);
           if (k >= 1) e.Aufgabe.Bruch2 = AlsBruch(*z.zahlen[k - 1]);
+          // A task written as a text ("0,75 =", "25 % ="): the words before "=".
+          if (k == 0 && !z.texte.empty()) {
+            e.Aufgabe.OpText = z.texte.front().substr(0, z.texte.front().rfind('='));
+            while (e.Aufgabe.OpText.ends_with(' ')) e.Aufgabe.OpText.pop_back();
+          }
+          if (form != Antwortform::Bruch) {
+            const auto w = GeschriebenerWert(*geschrieben);
+            EXPECT_EQ((antworten::Wert{w->first, w->second}), VerlangterWert(a.Art, e))
+                << wo << ": " << z.alles;
+            EXPECT_EQ(*geschrieben, AntwortText(a.Ergebnis, form)) << wo << ": not as the game writes it";
+            continue;
+          }
           const TBruch antwort = AlsBruch(*z.zahlen[k]);
           EXPECT_EQ(WertVon(antwort), VerlangterWert(a.Art, e)) << wo << ": " << z.alles;
           EXPECT_EQ(*z.zahlen[k], Gesetzt(a.Ergebnis)) << wo << ": not as the game stores it";
@@ -142,14 +170,20 @@ class Druck : public ::testing::Test {
       const bool mit = auftrag.Loesungen && auftrag.Beispiele &&
                        ArtZuCode(a.Art)->anzeige.hilfe == Hilfe::ErklaerungMitBeispiel &&
                        !BeispielErzeugen({a.Art, a.Aufgabe, a.Ergebnis, a.Bild, false}).empty();
-      if (mit) EXPECT_EQ(beispiele[a.Art], 1) << "kind " << a.Art;
-      if (!auftrag.Loesungen) EXPECT_EQ(beispiele[a.Art], 0) << "kind " << a.Art;
+      if (mit) {
+        EXPECT_EQ(beispiele[a.Art], 1) << "kind " << a.Art;
+      }
+      if (!auftrag.Loesungen) {
+        EXPECT_EQ(beispiele[a.Art], 0) << "kind " << a.Art;
+      }
     }
     for (std::size_t i = 0; i < s.aufgaben.size(); ++i) {
       EXPECT_EQ(aufgabeGelesen[i], 1) << "task " << i + 1;
       EXPECT_EQ(loesungGelesen[i], auftrag.Loesungen ? 1 : 0) << "answer " << i + 1;
     }
-    if (auftrag.Loesungen) EXPECT_GT(ersteLoesungsseite, letzteBlattseite) << "key not on its own page";
+    if (auftrag.Loesungen) {
+      EXPECT_GT(ersteLoesungsseite, letzteBlattseite) << "key not on its own page";
+    }
     return static_cast<int>(s.aufgaben.size());
   }
 
@@ -171,7 +205,10 @@ TEST_F(Druck, EveryTaskAndEveryAnswerOfMixedSheetsReadsBackRight) {
     for (const Druckaufgabe& a : BlattAufgaben(auftrag)) ++jeArt[a.Art];
     if (HasFailure()) break;
   }
-  for (std::int32_t code : Arten()) EXPECT_GE(jeArt[code], 300) << code;
+  // 40 tasks a sheet take turns over the kinds: each kind once a sheet at
+  // least, and the kinds the rotation reaches twice more often.
+  const int jeBlatt = 40 / static_cast<int>(Arten().size());
+  for (std::int32_t code : Arten()) EXPECT_GE(jeArt[code], 200 * jeBlatt) << code;
 }
 
 class JedeArt : public Druck, public ::testing::WithParamInterface<std::int32_t> {};
@@ -199,15 +236,24 @@ void KartenPruefen(const Kartenauftrag& auftrag, const Druckstueck& s, const std
       std::string text;
       for (const Wort& w : drin) text += (text.empty() ? "" : " ") + w.text;
       if (t.art == Teilart::Text && text.starts_with("Bingo · Karte")) kartenkoepfe.insert(text);
+      // A cell's or a call's answer: one typeset number, or a decimal or a
+      // percentage written on one line.
+      const auto antwort = [&](const Zeile& z) -> std::optional<Zahlen> {
+        if (z.zahlen.size() == 1) return z.zahlen[0];
+        if (z.zahlen.empty() && z.texte.size() == 1) return Geschrieben(z.texte[0]);
+        return std::nullopt;
+      };
       if (t.art == Teilart::Zelle) {
         const Zeile z = Lesen(drin, t.achse, t.massstab);
-        ASSERT_EQ(z.zahlen.size(), 1u) << "card " << t.karte + 1 << ": " << z.alles << " axis "
-                                       << t.achse * kPunkteJeEinheit << Zeigen(drin);
-        karten[t.karte + 1].push_back(*z.zahlen[0]);
+        const std::optional<Zahlen> zahl = antwort(z);
+        ASSERT_TRUE(zahl) << "card " << t.karte + 1 << ": " << z.alles << " axis "
+                          << t.achse * kPunkteJeEinheit << Zeigen(drin);
+        karten[t.karte + 1].push_back(*zahl);
       } else if (t.art == Teilart::Antwort) {
         const Zeile z = Lesen(drin, t.achse, t.massstab);
-        ASSERT_EQ(z.zahlen.size(), 1u) << "call " << t.nr + 1 << ": " << z.alles;
-        aufruf[static_cast<std::size_t>(t.nr)] = z.zahlen[0];
+        const std::optional<Zahlen> zahl = antwort(z);
+        ASSERT_TRUE(zahl) << "call " << t.nr + 1 << ": " << z.alles;
+        aufruf[static_cast<std::size_t>(t.nr)] = zahl;
         // The card list is the text right of the answer in the same row.
         const Teil& liste = s.seiten[p].teile.at(i + 1);
         for (const Wort& w : Darin(woerter, seite, liste.kasten)) {
@@ -265,7 +311,9 @@ TEST_P(JedeArt, SlidesShowEachTaskLargeWithoutItsAnswer) {
     const bool folie = p >= ohne;
     int aufgaben = 0;
     for (const Teil& t : s.seiten[p].teile) {
-      if (folie) EXPECT_NE(t.art, Teilart::Antwort) << "an answer on slide " << p - ohne + 1;
+      if (folie) {
+        EXPECT_NE(t.art, Teilart::Antwort) << "an answer on slide " << p - ohne + 1;
+      }
       if (t.art != Teilart::Aufgabe) continue;
       const std::string zeile =
           Lesen(Darin(woerter, static_cast<int>(p), t.kasten), t.achse, t.massstab).alles;
@@ -280,7 +328,9 @@ TEST_P(JedeArt, SlidesShowEachTaskLargeWithoutItsAnswer) {
       EXPECT_TRUE(bild ? t.kasten.b >= 700 : t.massstab >= 4 || t.kasten.b >= 850)
           << "slide " << t.nr + 1 << " is not large: " << t.kasten.b << " units";
     }
-    if (folie) EXPECT_EQ(aufgaben, 1) << "slide " << p - ohne + 1;
+    if (folie) {
+      EXPECT_EQ(aufgaben, 1) << "slide " << p - ohne + 1;
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "gui/print/druck.h"
 #include "tests/support/antworten.h"
+#include "tests/support/geschrieben.h"
 
 namespace pdflesen {
 
@@ -194,6 +195,27 @@ inline Zeile Lesen(const std::vector<Wort>& woerter, double achse, double massst
   }
   wortEnde();
   return zeile;
+}
+
+/// The words after a line's "=", where an answer is written on one line
+/// ("= 0,75", "= 15 %"); nothing when the line has no "=".
+inline std::optional<std::string> NachGleich(const Zeile& zeile) {
+  if (zeile.texte.empty()) return std::nullopt;
+  const std::string& letzte = zeile.texte.back();
+  const std::size_t p = letzte.rfind('=');
+  if (p == std::string::npos) return std::nullopt;
+  std::string rest = letzte.substr(p + 1);
+  if (rest.starts_with(' ')) rest.erase(0, 1);
+  return rest;
+}
+
+/// A decimal or a percentage read as a number (its digits as written: "0,75"
+/// is 75/100, "15 %" 15/100), marked with the whole part -1, which no
+/// typeset number has, so that it is never taken for the fraction 75/100.
+inline std::optional<Zahlen> Geschrieben(const std::string& text) {
+  const auto w = GeschriebenerWert(text);
+  if (!w) return std::nullopt;
+  return Zahlen{-1, static_cast<std::int32_t>(w->first), static_cast<std::int32_t>(w->second)};
 }
 
 /// A number of the game's records as it is typeset: a whole part with a

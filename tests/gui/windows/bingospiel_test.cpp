@@ -161,6 +161,27 @@ TEST_F(Spielfenster, PressesOnTheOtherBoardOrOnACellBorderDoNothing) {
   }
 }
 
+// Screen readers hear the cells' answers in the form the cells write them:
+// decimals digit by digit after "Komma", percentages with "Prozent".
+TEST_F(Spielfenster, ScreenReadersHearDecimalsAndPercentagesAsTheCellsWriteThem) {
+  const struct {
+    std::int32_t art;
+    const char* wort;
+  } faelle[] = {{151, " Komma "}, {153, " Prozent"}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.art);
+    auto f = spiel(fall.art, "Anna", "Ben");
+    QAccessibleInterface* links = QAccessible::queryAccessibleInterface(f->PaintBox1)->child(0);
+    for (const MyButton& z : Spiel.Brett1.Zellen) {
+      const QString name = links->child((z.Ort.l - 1) * 5 + z.Ort.k - 1)->text(QAccessible::Name);
+      EXPECT_TRUE(name.contains(QString::fromUtf8(fall.wort))) << name.toStdString();
+      EXPECT_TRUE(name.endsWith(QStringLiteral(", frei"))) << name.toStdString();
+      EXPECT_FALSE(name.startsWith(QString::fromStdString(BruchGesprochen(z.Ergebnis))))
+          << name.toStdString();
+    }
+  }
+}
+
 // A wrong pass shows the solution as a red disc with its answer on a sunken
 // cell while "Das ist die Lösung!" is up; the cell stays open all the while,
 // and screen readers hear it so. Afterwards the disc is gone and the answer

@@ -65,10 +65,14 @@ TEST_F(HilfefensterLage, EveryKindFitsTheWindowAtTheSmallestAndTheLargestSize) {
   for (const Schriftmasse& masse : {kKleinsteSchrift, kGroessteSchrift}) {
     hilfe.SetzeSchriftmasse(masse);
     for (const std::int32_t art : AlleArten()) {
-      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(testing::Message() << "kind " << art << ", seed " << seed << ", heights "
-                                        << masse.GanzHoehe << "/" << masse.BruchHoehe);
-        const Hilfefall fall = GezogeneAufgabe(art, seed, seed % 2 == 0);
+      for (std::uint32_t seed = 1; seed <= 9; ++seed) {
+        // Every third task from the ranges of groß, the widest numbers.
+        const Zahlenraumstufe stufe =
+            seed % 3 == 0 ? Zahlenraumstufe::Gross : Zahlenraumstufe::Mittel;
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << art << ", seed " << seed << ", heights " << masse.GanzHoehe
+                     << "/" << masse.BruchHoehe << ", stufe " << static_cast<int>(stufe));
+        const Hilfefall fall = GezogeneAufgabe(art, seed, seed % 2 == 0, stufe);
         Aufgabe(fall);
         oeffnen();
         QLabel& text = *hilfe.Label3;

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +245,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Grundlagen Grundlagen1",
       "  &Torten und Tafeln TortenundTafeln",
       "  &Pizza Pizza",
+      "  &Zahlenstrahl Zahlenstrahl",
       "  &Anteile bestimmen Anteilebestimmen",
       "  &Bruchteile bestimmen Bruchteilebestimmen",
       "  - N6",
@@ -272,6 +274,12 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "  B&ruch durch natürliche Zahl BruchdurchN",
       "  &natürliche Zahl durch Bruch NdurchBruch",
       "  &Bruch durch Bruch BruchdurchBruch",
+      "&Dezimalzahlen Dezimal1",
+      "  &Dezimalzahl als Bruch DezimalzahlalsBruch",
+      "  &Bruch als Dezimalzahl BruchalsDezimalzahl",
+      "  - N10",
+      "  &Prozent als Bruch ProzentalsBruch",
+      "  B&ruch als Prozent BruchalsProzent",
       "&Programm Verschiedenes1",
       "  &Info Info1",
       "  &Tipps zum Üben Ueben",
@@ -280,6 +288,38 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Ende Ende1",
   };
   EXPECT_EQ(Menuebaum(), erwartet);
+}
+
+// The letters of the menu bar: each opens one title, but for the two pairs
+// of the design ("&Grundlagen" and "&Geteilt", "&Plus" and "&Programm");
+// within each menu, every entry has a letter of its own.
+TEST_F(TitelTest, EveryLetterOfTheMenuBarIsItsOwnButTheDesignedPairs) {
+  Erzeugen();
+  const auto buchstabe = [](const QString& text) {
+    const qsizetype i = text.indexOf('&');
+    return i < 0 || i + 1 >= text.size() ? QChar() : text[i + 1].toLower();
+  };
+  std::map<QChar, QStringList> leiste;
+  for (const QAction* oben : titel->menuBar()->actions()) {
+    leiste[buchstabe(oben->text())] << oben->text();
+    if (QMenu* menue = oben->menu()) {
+      std::map<QChar, QStringList> eintraege;
+      for (const QAction* a : menue->actions()) {
+        if (!a->isSeparator()) eintraege[buchstabe(a->text())] << a->text();
+      }
+      for (const auto& [b, texte] : eintraege) {
+        EXPECT_FALSE(b.isNull()) << texte.join(", ").toStdString();
+        EXPECT_EQ(texte.size(), 1) << texte.join(", ").toStdString();
+      }
+    }
+  }
+  for (const auto& [b, texte] : leiste) {
+    EXPECT_FALSE(b.isNull()) << texte.join(", ").toStdString();
+    const bool paar = texte == QStringList{"&Grundlagen", "&Geteilt"} ||
+                      texte == QStringList{"&Plus", "&Programm"};
+    EXPECT_TRUE(texte.size() == 1 || paar) << texte.join(", ").toStdString();
+  }
+  EXPECT_EQ(leiste[QChar('d')], QStringList{"&Dezimalzahlen"});
 }
 
 // Each exercise entry: the kind and game caption it starts, and whether it
@@ -318,6 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Eintrag{"TortenundTafeln", 120, "Torten und Tafeln", false},
         Eintrag{"Pizza", 123, "Wie viel Pizza wurde schon gegessen?", false},
+        Eintrag{"Zahlenstrahl", 124, "Brüche am Zahlenstrahl", true},
         Eintrag{"Anteilebestimmen", 122, "Anteile bestimmen", false},
         Eintrag{"Bruchteilebestimmen", 121, "Bruchteile bestimmen", false},
         Eintrag{"gemischteZahlBruch", 110, "gemischte Zahlen in Brüche umwandeln", false},
@@ -336,7 +377,11 @@ INSTANTIATE_TEST_SUITE_P(
         Eintrag{"BruchMalBruch", 303, "Bruch mal Bruch", true},
         Eintrag{"BruchdurchN", 401, "Bruch durch natürliche Zahl", false},
         Eintrag{"NdurchBruch", 402, "natürliche Zahl durch Bruch", false},
-        Eintrag{"BruchdurchBruch", 403, "Bruch durch Bruch", false}),
+        Eintrag{"BruchdurchBruch", 403, "Bruch durch Bruch", false},
+        Eintrag{"DezimalzahlalsBruch", 150, "Dezimalzahlen als Brüche schreiben", false},
+        Eintrag{"BruchalsDezimalzahl", 151, "Brüche als Dezimalzahlen schreiben", false},
+        Eintrag{"ProzentalsBruch", 152, "Prozente als Brüche schreiben", false},
+        Eintrag{"BruchalsProzent", 153, "Brüche als Prozente schreiben", false}),
     [](const ::testing::TestParamInfo<Eintrag>& info) { return std::string(info.param.name); });
 
 TEST_F(TitelTest, EveryOtherEndOfTheReduceQuestionStartsTheGameUnreduced) {
@@ -544,7 +589,7 @@ TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
   // Nothing valid: every kind, as without the key.
   Lehrkraft("Aufgabenarten=999,Teilen\r\n");
   Erzeugen();
-  EXPECT_EQ(Menuebaum().size(), 37);
+  EXPECT_EQ(Menuebaum().size(), 44);
 }
 
 // A kind that is not offered starts by no path: it has no entry, and neither
