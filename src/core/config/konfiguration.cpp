@@ -573,6 +573,9 @@ class Vorgabenleser {
     v_.Gegner = EinWort("Gegner", kGegner, "erlaubt sind frei, Computer und Mensch. Es gilt frei.")
                     .value_or(Gegnervorgabe::Frei);
     FestlegenLesen();
+    static constexpr Wort<bool> kJaNein[] = {{"ja", true}, {"nein", false}};
+    v_.Fehlerhilfe =
+        EinWort("Fehlerhilfe", kJaNein, "erlaubt sind ja und nein. Es gilt ja.").value_or(true);
     return std::move(v_);
   }
 

@@ -93,6 +93,8 @@ struct Vorgaben {
   Kuerzvorgabe Kuerzen = Kuerzvorgabe::Fragen;
   Gegnervorgabe Gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> Festgelegt;  ///< fields the pupils may not change
+  /// After a mistake the right answer and the way to it; off: the plain messages.
+  bool Fehlerhilfe = true;
   /// One German note per value that could not count, in the order of the keys
   /// above: "Bedenkzeit=abc: ... Es gelten 30 Sekunden."
   std::vector<std::string> Hinweise;
@@ -114,4 +116,5 @@ struct Vorgaben {
 ///   Kuerzen        fragen, ja or nein
 ///   Gegner         frei, Computer or Mensch
 ///   Festlegen      names of Festfeld, separated by ","
+///   Fehlerhilfe    ja or nein: the help after a mistake
 Vorgaben VorgabenLesen(const std::string& fileName, const Artenverzeichnis& arten);
