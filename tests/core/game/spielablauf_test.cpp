@@ -32,9 +32,10 @@ class Mitschrift final : public Spielbeobachter {
     aufgaben.push_back(zug);
     zeilen.push_back("aufgabe " + std::to_string(zug.brett));
   }
-  void Gedrueckt(const Zug& zug, Feld feld, const TBruch&, bool richtig) override {
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch&, bool richtig,
+                 const std::string& fehler) override {
     zeilen.push_back("druck " + std::to_string(zug.brett) + " " + FeldText(feld) +
-                     (richtig ? " richtig" : " falsch"));
+                     (richtig ? " richtig" : " falsch") + (fehler.empty() ? "" : " " + fehler));
   }
   void Gepasst(const Zug& zug, std::optional<Feld> loesung) override {
     zeilen.push_back("pass " + std::to_string(zug.brett) +
@@ -45,6 +46,12 @@ class Mitschrift final : public Spielbeobachter {
   }
   void HilfeAuf(const Zug&) override { zeilen.push_back("hilfe-auf"); }
   void HilfeZu(const Zug&) override { zeilen.push_back("hilfe-zu"); }
+  void LoesungswegAuf(const Zug& zug) override {
+    zeilen.push_back("weg-auf " + std::to_string(zug.brett));
+  }
+  void LoesungswegZu(const Zug& zug) override {
+    zeilen.push_back("weg-zu " + std::to_string(zug.brett));
+  }
   void ComputerBeginnt(const Zug& zug, std::optional<Feld>) override {
     zeilen.push_back("computer-beginnt " + std::to_string(zug.brett));
   }
