@@ -149,6 +149,8 @@ class Satzfenster final : public QDialog {
     setAccessibleName(titel(m.typ));
     setAccessibleDescription(m.vorgelesen);
     auto* raster = new QGridLayout(this);
+    // Its size is its contents': not to be resized, as the message box.
+    raster->setSizeConstraint(QLayout::SetFixedSize);
     auto* symbol = new QLabel(this);
     const int groesse = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     symbol->setPixmap(QMessageBox::standardIcon(symbolVon(m.typ))

@@ -191,18 +191,19 @@ void TBingoForm::MeldungenZeigen() {
     const QString text = QString::fromStdString(meldung.text);
     std::function<Antwort()> zeigen;
     std::optional<QPoint> platz;
+    // Over the other board's top-left corner, not over the solution.
+    const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
+    const QPoint ecke = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
     switch (meldung.art) {
       case Meldungsart::Falsch:
       case Meldungsart::Zeit: platz = QPoint(AussenBreite() / 2, AussenHoehe() / 2); break;
-      case Meldungsart::Loesung: {
-        // Over the other board's top-left corner, not over the solution.
-        const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
-        platz = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
-        break;
-      }
+      case Meldungsart::Loesung: platz = ecke; break;
       case Meldungsart::Gewonnen: break;
     }
     if (meldung.hinweis) {
+      // The right cell is marked on the board on turn: every message of the
+      // mistake help leaves that board free.
+      platz = ecke;
       if (!FehlermeldungZeigen(meldung, platz)) ablauf_.MeldungBestaetigt();
       continue;
     }
