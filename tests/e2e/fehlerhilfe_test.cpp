@@ -48,7 +48,8 @@ TEST_F(Fehlerhilfe, AWrongPressSoGehtsBackToTheGameAndTheComputersMove) {
   EXPECT_TRUE(WarteBis([&] {
     rot = Scheiben(X().Foto(spiel), Brett::Links, kRot);
     return rot.size() == 1;
-  })) << rot.size() << " red cells";
+  })) << rot.size()
+      << " red cells";
   EXPECT_TRUE(std::find(rot.begin(), rot.end(), Feld{1, 1}) == rot.end());
   Ablegen(X().Foto(), "meldung.png");
   Ablegen(X().Foto(meldung), "meldung_allein.png");
@@ -85,16 +86,21 @@ TEST_F(Fehlerhilfe, AWrongPressSoGehtsBackToTheGameAndTheComputersMove) {
   const Zugfolge z = ZugfolgePruefen(log);
   EXPECT_TRUE(z.fehler.isEmpty()) << z.fehler.join('\n').toStdString();
   EXPECT_EQ(z.loesungswege, 1);
-  const QStringList erwartet = {"druck brett=1 feld=1,1 falsch", "meldung-auf Schade! Das war leider falsch!",
-                                "meldung-zu", "loesungsweg-auf brett=1", "loesungsweg-zu brett=1",
-                                "aufgabe brett=2", "computer-beginnt brett=2", "computer brett=2",
+  const QStringList erwartet = {"druck brett=1 feld=1,1 falsch",
+                                "meldung-auf Schade! Das war leider falsch!",
+                                "meldung-zu",
+                                "loesungsweg-auf brett=1",
+                                "loesungsweg-zu brett=1",
+                                "aufgabe brett=2",
+                                "computer-beginnt brett=2",
+                                "computer brett=2",
                                 "aufgabe brett=1"};
   qsizetype i = log.indexOf(QRegularExpression("druck .*"));
   ASSERT_GE(i, 0) << log.join('\n').toStdString();
   for (const QString& anfang : erwartet) {
     ASSERT_LT(i, log.size()) << "missing: " << anfang.toStdString();
-    EXPECT_TRUE(log[i].startsWith(anfang)) << log[i].toStdString() << " instead of "
-                                           << anfang.toStdString();
+    EXPECT_TRUE(log[i].startsWith(anfang))
+        << log[i].toStdString() << " instead of " << anfang.toStdString();
     ++i;
   }
 }

@@ -141,7 +141,7 @@ class Pruefer {
   Zugfolge& z_;
   int nummer_ = 0;
   bool laeuft_ = false, aus_ = false, meldung_ = false, computerZieht_ = false, hilfe_ = false;
-  bool weg_ = false;              ///< the help is up from a mistake's message
+  bool weg_ = false;  ///< the help is up from a mistake's message
   std::array<bool, 2> computer_{};
   int amZug_ = 0;                 ///< board of the task on show, 0 before the first
   std::optional<int> zugEnde_;    ///< the board whose turn has ended, until the next task

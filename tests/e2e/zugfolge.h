@@ -10,11 +10,11 @@
 #include <QStringList>
 
 struct Zugfolge {
-  QStringList fehler;  ///< what went wrong, with the line number in the log
-  int spiele = 0;      ///< games started
-  int zuege = 0;       ///< turns ended (press, pass, computer's move, time-out)
-  int meldungen = 0;   ///< game messages shown
-  int ende = 0;        ///< games won
+  QStringList fehler;    ///< what went wrong, with the line number in the log
+  int spiele = 0;        ///< games started
+  int zuege = 0;         ///< turns ended (press, pass, computer's move, time-out)
+  int meldungen = 0;     ///< game messages shown
+  int ende = 0;          ///< games won
   int loesungswege = 0;  ///< helps opened from a mistake's message
 };
 

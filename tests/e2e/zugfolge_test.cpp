@@ -97,7 +97,9 @@ TEST(Zugfolge, TheHelpOfAMistakeOutOfOrderIsSeen) {
        10,
        {"loesungsweg-auf brett=2", "loesungsweg-zu brett=2"},
        true},
-      {"the help of a mistake opened twice", 7, {"loesungsweg-auf brett=1", "loesungsweg-zu brett=1"},
+      {"the help of a mistake opened twice",
+       7,
+       {"loesungsweg-auf brett=1", "loesungsweg-zu brett=1"},
        true},
   };
   for (const Fall& f : faelle) {

@@ -47,8 +47,8 @@ class DialogDouble final : public Dialoge {
         {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
   }
   Antwort Satzdialog(const Satzmeldung& m, std::optional<QPoint> pos) override {
-    AufgezeichneterDialog d{AufgezeichneterDialog::Art::Satzdialog, {}, {}, m.typ, {}, pos,
-                            Knoepfe::Ok};
+    AufgezeichneterDialog d{
+        AufgezeichneterDialog::Art::Satzdialog, {}, {}, m.typ, {}, pos, Knoepfe::Ok};
     if (!m.zeilen.empty()) d.text = m.zeilen.front().vor;
     d.satz = m;
     return merken(std::move(d));

@@ -124,7 +124,9 @@ void Zugprotokoll::LoesungswegAuf(const Zug& zug) {
   ziel_.Zeile("loesungsweg-auf " + Brett(zug.brett));
 }
 
-void Zugprotokoll::LoesungswegZu(const Zug& zug) { ziel_.Zeile("loesungsweg-zu " + Brett(zug.brett)); }
+void Zugprotokoll::LoesungswegZu(const Zug& zug) {
+  ziel_.Zeile("loesungsweg-zu " + Brett(zug.brett));
+}
 
 void Zugprotokoll::ComputerBeginnt(const Zug& zug, std::optional<Feld> wahl) {
   ziel_.Zeile("computer-beginnt " + Brett(zug.brett) + " " + Wahl(wahl));

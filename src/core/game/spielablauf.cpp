@@ -297,12 +297,9 @@ void Spielablauf::MeldungZeigen(Meldungsart art, Feld feld, Folge folge,
   spiel_.MeldungOffen = true;
   std::optional<Uhrzeit> uhrzeit;
   if (art == Meldungsart::Gewonnen && uhrzeit_) uhrzeit = uhrzeit_();
-  meldung_ = Spielmeldung{art,
-                          zug_.brett,
-                          zug_.computer,
-                          Meldungstext(art, NameAmZug(), ComputerAmZug(), uhrzeit),
-                          feld,
-                          std::move(hinweis)};
+  meldung_ = Spielmeldung{art,           zug_.brett,
+                          zug_.computer, Meldungstext(art, NameAmZug(), ComputerAmZug(), uhrzeit),
+                          feld,          std::move(hinweis)};
   folge_ = folge;
   Senden(&Spielbeobachter::MeldungAuf, *meldung_);
 }
@@ -370,11 +367,11 @@ Fehlerhinweis Spielablauf::Hinweis(Meldungsart art, const std::optional<TBruch>&
   // What screen readers read: the lines, values as spoken German.
   h.vorgelesen = Meldungstext(art, NameAmZug(), ComputerAmZug(), std::nullopt);
   if (gewaehlt) {
-    h.vorgelesen += std::string(" ") + kDuHast + " " + AntwortGesprochen(*gewaehlt, form) + " " +
-                    kGewaehlt;
+    h.vorgelesen +=
+        std::string(" ") + kDuHast + " " + AntwortGesprochen(*gewaehlt, form) + " " + kGewaehlt;
   }
-  h.vorgelesen += std::string(" ") + kRichtigIst + " " + AntwortGesprochen(h.fall.Ergebnis, form) +
-                  ".";
+  h.vorgelesen +=
+      std::string(" ") + kRichtigIst + " " + AntwortGesprochen(h.fall.Ergebnis, form) + ".";
   if (!h.satz.empty()) h.vorgelesen += " " + h.satz;
   return h;
 }

@@ -58,10 +58,10 @@ struct Fehlerhinweis {
 
 struct Spielmeldung {
   Meldungsart art = Meldungsart::Falsch;
-  int brett = 1;          ///< the board on turn (the winner's for Gewonnen)
-  bool computer = false;  ///< the player on turn is the computer
-  std::string text;       ///< as shown; line breaks are single CRs
-  Feld feld;              ///< the cell pressed (Falsch), or the solution (Loesung)
+  int brett = 1;                         ///< the board on turn (the winner's for Gewonnen)
+  bool computer = false;                 ///< the player on turn is the computer
+  std::string text;                      ///< as shown; line breaks are single CRs
+  Feld feld;                             ///< the cell pressed (Falsch), or the solution (Loesung)
   std::optional<Fehlerhinweis> hinweis;  ///< after a mistake, with the mistake help on
 };
 

@@ -280,24 +280,25 @@ Satzmeldung TBingoForm::Fehlermeldung(const Spielmeldung& meldung) {
   // The task as the game shows it, then its answer as the cells write it.
   const Hilfefall fall = h.fall;
   const bool bild = art && art->IstBildart();
-  m.zeilen.push_back(
-      {text(kRichtigIst), Satzbild([&](PaintBox& box, int y) {
-         int x = 2;
-         if (bild) {
-           BildZeichnen(fall.Bild, box, kontext_.Farbzufall);
-           x = box.Height() + 10;
-         } else {
-           x += AufgabeZeichnen(fall.Aufgabe, x, y, box, clBtnFace, Loeschen::Nein,
-                                MitErgebnis::Nein) + 5;
-         }
-         TBruch antwort = fall.Ergebnis;
-         if (art) InLoesungsform(antwort, art->anzeige.loesung);
-         AntwortZeichnen(antwort, form, x, y, box, clBtnFace);
-         return box.canvas().PenPos.x;
-       }),
-       {},
-       QString::fromStdString(AufgabeGesprochen(fall) + " " +
-                              AntwortGesprochen(fall.Ergebnis, form))});
+  m.zeilen.push_back({text(kRichtigIst),
+                      Satzbild([&](PaintBox& box, int y) {
+                        int x = 2;
+                        if (bild) {
+                          BildZeichnen(fall.Bild, box, kontext_.Farbzufall);
+                          x = box.Height() + 10;
+                        } else {
+                          x += AufgabeZeichnen(fall.Aufgabe, x, y, box, clBtnFace, Loeschen::Nein,
+                                               MitErgebnis::Nein) +
+                               5;
+                        }
+                        TBruch antwort = fall.Ergebnis;
+                        if (art) InLoesungsform(antwort, art->anzeige.loesung);
+                        AntwortZeichnen(antwort, form, x, y, box, clBtnFace);
+                        return box.canvas().PenPos.x;
+                      }),
+                      {},
+                      QString::fromStdString(AufgabeGesprochen(fall) + " " +
+                                             AntwortGesprochen(fall.Ergebnis, form))});
   if (!h.satz.empty()) m.zeilen.push_back({QString::fromStdString(h.satz), {}, {}, {}});
   if (art && art->anzeige.hilfe != Hilfe::KeinFenster) m.weg = text(kSoGehts);
   return m;

@@ -71,17 +71,18 @@ class Bruchteil final : public Aufgabenart {
   /// multiplied by the denominator.
   std::vector<Denkfehler> Fehlerbilder() const override {
     return {Fehlerzeile("nur-geteilt", "Vorsicht: Multipliziere das Ergebnis noch mit dem Zähler!",
-                  [](std::int64_t, std::int64_t n, std::int64_t w) {
-                    return w % n == 0 ? Fehlerbruch(w / n, 1) : std::nullopt;
-                  }),
-            Fehlerzeile("nur-multipliziert", "Vorsicht: Teile das Ganze zuerst durch den Nenner!",
-                  [](std::int64_t z, std::int64_t, std::int64_t w) { return Fehlerbruch(w * z, 1); }),
+                        [](std::int64_t, std::int64_t n, std::int64_t w) {
+                          return w % n == 0 ? Fehlerbruch(w / n, 1) : std::nullopt;
+                        }),
+            Fehlerzeile(
+                "nur-multipliziert", "Vorsicht: Teile das Ganze zuerst durch den Nenner!",
+                [](std::int64_t z, std::int64_t, std::int64_t w) { return Fehlerbruch(w * z, 1); }),
             Fehlerzeile("zaehler-und-nenner-vertauscht",
-                  "Vorsicht: Teile durch den Nenner und multipliziere mit dem Zähler, nicht "
-                  "umgekehrt.",
-                  [](std::int64_t z, std::int64_t n, std::int64_t w) {
-                    return w % z == 0 ? Fehlerbruch(w / z * n, 1) : std::nullopt;
-                  })};
+                        "Vorsicht: Teile durch den Nenner und multipliziere mit dem Zähler, nicht "
+                        "umgekehrt.",
+                        [](std::int64_t z, std::int64_t n, std::int64_t w) {
+                          return w % z == 0 ? Fehlerbruch(w / z * n, 1) : std::nullopt;
+                        })};
   }
 
  private:

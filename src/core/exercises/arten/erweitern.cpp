@@ -101,26 +101,28 @@ class ErweiternOderKuerzen final : public Aufgabenart {
     if (umformung_ == Umformung::Erweitern) {
       return {
           Fehlerzeile("nur-zaehler-erweitert",
-                "Vorsicht: Beim Erweitern wird auch der Nenner mit der Zahl multipliziert.",
-                [](T t) { return Fehlerbruch(t.g, t.z * t.k, t.n); }),
+                      "Vorsicht: Beim Erweitern wird auch der Nenner mit der Zahl multipliziert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z * t.k, t.n); }),
           Fehlerzeile("nur-nenner-erweitert",
-                "Vorsicht: Beim Erweitern wird auch der Zähler mit der Zahl multipliziert.",
-                [](T t) { return Fehlerbruch(t.g, t.z, t.n * t.k); }),
-          Fehlerzeile("erweitert-mit-plus", "Vorsicht: Beim Erweitern wird multipliziert, nicht addiert.",
-                [](T t) { return Fehlerbruch(t.g, t.z + t.k, t.n + t.k); }),
-          Fehlerzeile("ganze-erweitert", "Vorsicht: Die Ganzen bleiben beim Erweitern, wie sie sind.",
-                [](T t) { return Fehlerbruch(t.g * t.k, t.z * t.k, t.n * t.k); }),
+                      "Vorsicht: Beim Erweitern wird auch der Zähler mit der Zahl multipliziert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z, t.n * t.k); }),
+          Fehlerzeile("erweitert-mit-plus",
+                      "Vorsicht: Beim Erweitern wird multipliziert, nicht addiert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z + t.k, t.n + t.k); }),
+          Fehlerzeile("ganze-erweitert",
+                      "Vorsicht: Die Ganzen bleiben beim Erweitern, wie sie sind.",
+                      [](T t) { return Fehlerbruch(t.g * t.k, t.z * t.k, t.n * t.k); }),
       };
     }
     return {
         Fehlerzeile("nur-zaehler-gekuerzt",
-              "Vorsicht: Beim Kürzen wird auch der Nenner durch die Zahl geteilt.",
-              [](T t) { return Fehlerbruch(t.g, t.z / t.k, t.n); }),
+                    "Vorsicht: Beim Kürzen wird auch der Nenner durch die Zahl geteilt.",
+                    [](T t) { return Fehlerbruch(t.g, t.z / t.k, t.n); }),
         Fehlerzeile("nur-nenner-gekuerzt",
-              "Vorsicht: Beim Kürzen wird auch der Zähler durch die Zahl geteilt.",
-              [](T t) { return Fehlerbruch(t.g, t.z, t.n / t.k); }),
+                    "Vorsicht: Beim Kürzen wird auch der Zähler durch die Zahl geteilt.",
+                    [](T t) { return Fehlerbruch(t.g, t.z, t.n / t.k); }),
         Fehlerzeile("gekuerzt-mit-minus", "Vorsicht: Beim Kürzen wird geteilt, nicht subtrahiert.",
-              [](T t) { return Fehlerbruch(t.g, t.z - t.k, t.n - t.k); }),
+                    [](T t) { return Fehlerbruch(t.g, t.z - t.k, t.n - t.k); }),
     };
   }
 

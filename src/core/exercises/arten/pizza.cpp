@@ -65,16 +65,18 @@ class Pizza final : public Aufgabenart {
 
   /// The other parts counted; the marked parts over the others instead of over all.
   std::vector<Denkfehler> Fehlerbilder() const override {
-    return {{"rest-gezaehlt", "Vorsicht: Gefragt ist, was schon gegessen wurde, nicht was übrig ist.",
-             [](const Hilfefall& fall) {
-               const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
-               return Fehlerbruch(n - z, n);
-             }},
-            {"gegessen-durch-rest", "Vorsicht: In den Nenner kommen alle Stücke der Pizza, auch die gegessenen.",
-             [](const Hilfefall& fall) {
-               const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
-               return Fehlerbruch(z, n - z);
-             }}};
+    return {
+        {"rest-gezaehlt", "Vorsicht: Gefragt ist, was schon gegessen wurde, nicht was übrig ist.",
+         [](const Hilfefall& fall) {
+           const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+           return Fehlerbruch(n - z, n);
+         }},
+        {"gegessen-durch-rest",
+         "Vorsicht: In den Nenner kommen alle Stücke der Pizza, auch die gegessenen.",
+         [](const Hilfefall& fall) {
+           const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+           return Fehlerbruch(z, n - z);
+         }}};
   }
 
  private:

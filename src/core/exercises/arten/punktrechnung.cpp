@@ -144,19 +144,27 @@ class Punktrechnung final : public Aufgabenart {
     } else if (z_.op == '*') {
       zeile("ueber-kreuz-multipliziert",
             "Vorsicht: Zähler mal Zähler und Nenner mal Nenner, nicht über Kreuz!",
-            [](const F& a, const F& b) { return F{a.zaehler * b.nenner, a.nenner * b.zaehler}; });
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.nenner, a.nenner * b.zaehler};
+            });
     } else if (z_.faktoren == Faktoren::BruchZahl) {
       zeile("zaehler-statt-nenner",
             "Vorsicht: Beim Teilen durch eine Zahl wird der Nenner mit ihr multipliziert, nicht "
             "der Zähler.",
-            [](const F& a, const F& b) { return F{a.zaehler * b.zaehler, a.nenner}; });
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.zaehler, a.nenner};
+            });
     } else {
       zeile("kehrbruch-vergessen",
             "Vorsicht: Durch einen Bruch teilst du, indem du mit seinem Kehrbruch "
             "multiplizierst.",
-            [](const F& a, const F& b) { return F{a.zaehler * b.zaehler, a.nenner * b.nenner}; });
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.zaehler, a.nenner * b.nenner};
+            });
       zeile("falscher-kehrbruch", "Vorsicht: Nur der Teiler, der zweite Bruch, wird umgedreht.",
-            [](const F& a, const F& b) { return F{a.nenner * b.zaehler, a.zaehler * b.nenner}; });
+            [](const F& a, const F& b) {
+              return F{a.nenner * b.zaehler, a.zaehler * b.nenner};
+            });
     }
     return f;
   }

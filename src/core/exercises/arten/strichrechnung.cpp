@@ -112,25 +112,25 @@ class Strichrechnung final : public Aufgabenart {
     }
     if (summanden_ != Summanden::Gleichnamig) {
       const bool plus = op_ == '+';
-      f.push_back({"zaehler-nicht-erweitert",
-                   "Vorsicht: Beim Erweitern auf den Hauptnenner wird auch der Zähler "
-                   "multipliziert.",
-                   [plus](const Hilfefall& fall) {
-                     return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
-                       const std::int64_t L = std::lcm(p.n, q.n);
-                       return Ganzes(plus ? p.g + q.g : p.g - q.g,
-                                     {plus ? p.z + q.z : p.z - q.z, L});
-                     });
-                   }});
+      f.push_back(
+          {"zaehler-nicht-erweitert",
+           "Vorsicht: Beim Erweitern auf den Hauptnenner wird auch der Zähler "
+           "multipliziert.",
+           [plus](const Hilfefall& fall) {
+             return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+               const std::int64_t L = std::lcm(p.n, q.n);
+               return Ganzes(plus ? p.g + q.g : p.g - q.g, {plus ? p.z + q.z : p.z - q.z, L});
+             });
+           }});
     }
     if (summanden_ == Summanden::Gemischt) {
       const bool plus = op_ == '+';
-      f.push_back({"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!",
-                   [plus](const Hilfefall& fall) {
-                     return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
-                       return Ganzes(0, plus ? Plus(p, q) : Minus(p, q));
-                     });
-                   }});
+      f.push_back(
+          {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!", [plus](const Hilfefall& fall) {
+             return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+               return Ganzes(0, plus ? Plus(p, q) : Minus(p, q));
+             });
+           }});
       if (!plus) {
         f.push_back({"brueche-vertauscht",
                      "Vorsicht: Ist der erste Bruch kleiner als der zweite, mache aus einem "

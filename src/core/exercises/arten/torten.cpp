@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading fractions off pies and bars (120): a pie or a one-row bar of up to
 // eleven parts, or a bar of rows and columns.
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -80,7 +80,8 @@ class TortenUndTafeln final : public Aufgabenart {
                const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
                return Fehlerbruch(n - z, n);
              }},
-            {"gefaerbte-durch-ungefaerbte", "Vorsicht: In den Nenner kommen alle Teile, auch die gefärbten.",
+            {"gefaerbte-durch-ungefaerbte",
+             "Vorsicht: In den Nenner kommen alle Teile, auch die gefärbten.",
              [](const Hilfefall& fall) {
                const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
                return Fehlerbruch(z, n - z);

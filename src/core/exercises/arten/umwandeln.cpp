@@ -91,14 +91,12 @@ class Umwandeln final : public Aufgabenart {
                  const TBruch& B = fall.Aufgabe.Bruch2;
                  return Fehlerbruch(std::int64_t{B.Ganze} + B.Zaehler, B.Nenner);
                }},
-              {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!",
-               [](const Hilfefall& fall) {
+              {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!", [](const Hilfefall& fall) {
                  const TBruch& B = fall.Aufgabe.Bruch2;
                  return Fehlerbruch(B.Zaehler, B.Nenner);
                }}};
     }
-    return {{"zaehler-behalten",
-             "Vorsicht: In den Zähler kommt nur der Rest, der übrig bleibt.",
+    return {{"zaehler-behalten", "Vorsicht: In den Zähler kommt nur der Rest, der übrig bleibt.",
              [](const Hilfefall& fall) -> std::optional<TBruch> {
                const TBruch& B = fall.Aufgabe.Bruch2;
                if (B.Nenner <= 0) return std::nullopt;
