@@ -101,7 +101,8 @@ class Strichrechnung final : public Aufgabenart {
                        return Fehlerbruch(p.g + q.g, p.z + q.z, p.n + q.n);
                      });
                    }});
-    } else {
+    } else if (summanden_ != Summanden::Gleichnamig) {
+      // (One denominator less itself gives no number.)
       f.push_back({"nenner-subtrahiert",
                    "Vorsicht: Nenner werden beim Subtrahieren nicht subtrahiert.",
                    [](const Hilfefall& fall) {
@@ -136,9 +137,12 @@ class Strichrechnung final : public Aufgabenart {
                      "Vorsicht: Ist der erste Bruch kleiner als der zweite, mache aus einem "
                      "Ganzen Bruchteile, statt die Brüche zu vertauschen.",
                      [](const Hilfefall& fall) {
-                       return MitOperanden(fall, [](const Teile& p, const Teile& q) {
-                         return Ganzes(p.g - q.g, Minus(q, p));
-                       });
+                       return MitOperanden(
+                           fall, [](const Teile& p, const Teile& q) -> std::optional<TBruch> {
+                             // Only where the first fraction is the smaller one.
+                             if (p.z * q.n >= q.z * p.n) return std::nullopt;
+                             return Ganzes(p.g - q.g, Minus(q, p));
+                           });
                      }});
       }
     }
