@@ -88,7 +88,7 @@ class Strichrechnung final : public Aufgabenart {
     return RechnungGesprochen(fall.Aufgabe, op_ == '+' ? "plus" : "minus");
   }
 
-  /// Denominators added or subtracted like numerators; numerators left as
+  /// The other sign; denominators added or subtracted like numerators; numerators left as
   /// they were when the denominators are made alike; with mixed numbers the
   /// whole parts forgotten, and a smaller first fraction swapped with the
   /// second instead of borrowing a whole.
@@ -111,8 +111,16 @@ class Strichrechnung final : public Aufgabenart {
                      });
                    }});
     }
+    const bool plus = op_ == '+';
+    f.push_back({"rechenzeichen-vertauscht",
+                 plus ? "Vorsicht: Hier wird addiert, nicht subtrahiert."
+                      : "Vorsicht: Hier wird subtrahiert, nicht addiert.",
+                 [plus](const Hilfefall& fall) {
+                   return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+                     return plus ? Ganzes(p.g - q.g, Minus(p, q)) : Ganzes(p.g + q.g, Plus(p, q));
+                   });
+                 }});
     if (summanden_ != Summanden::Gleichnamig) {
-      const bool plus = op_ == '+';
       f.push_back(
           {"zaehler-nicht-erweitert",
            "Vorsicht: Beim Erweitern auf den Hauptnenner wird auch der Zähler "
@@ -125,7 +133,6 @@ class Strichrechnung final : public Aufgabenart {
            }});
     }
     if (summanden_ == Summanden::Gemischt) {
-      const bool plus = op_ == '+';
       f.push_back(
           {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!", [plus](const Hilfefall& fall) {
              return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
