@@ -36,19 +36,19 @@ class DialogDouble final : public Dialoge {
   std::function<void(const AufgezeichneterDialog&)> waehrend;
 
   Antwort Meldung(const QString& text) override {
-    return merken({AufgezeichneterDialog::Art::Meldung, {}, text, {}, {}, {}, Knoepfe::Ok});
+    return merken({AufgezeichneterDialog::Art::Meldung, {}, text, {}, {}, {}, Knoepfe::Ok, {}});
   }
   Antwort TypDialog(DialogTyp typ, const QString& text, Knoepfe knoepfe,
                     std::optional<QPoint> pos) override {
-    return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe});
+    return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe, {}});
   }
   Antwort Nachricht(QWidget*, const QString& text, const QString& caption, Symbol symbol) override {
     return merken(
-        {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
+        {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok, {}});
   }
   Antwort Satzdialog(const Satzmeldung& m, std::optional<QPoint> pos) override {
     AufgezeichneterDialog d{
-        AufgezeichneterDialog::Art::Satzdialog, {}, {}, m.typ, {}, pos, Knoepfe::Ok};
+        AufgezeichneterDialog::Art::Satzdialog, {}, {}, m.typ, {}, pos, Knoepfe::Ok, {}};
     if (!m.zeilen.empty()) d.text = m.zeilen.front().vor;
     d.satz = m;
     return merken(std::move(d));

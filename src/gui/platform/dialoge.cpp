@@ -44,6 +44,17 @@ QMessageBox::Icon symbolVon(DialogTyp typ) {
   return QMessageBox::NoIcon;
 }
 
+// The type's icon as the message box draws it.
+QStyle::StandardPixmap Bildzeichen(DialogTyp typ) {
+  switch (typ) {
+    case DialogTyp::Information: return QStyle::SP_MessageBoxInformation;
+    case DialogTyp::Bestaetigung: return QStyle::SP_MessageBoxQuestion;
+    case DialogTyp::Fehler: return QStyle::SP_MessageBoxCritical;
+    case DialogTyp::Warnung: return QStyle::SP_MessageBoxWarning;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
 QMessageBox::Icon symbolVon(Symbol symbol) {
   switch (symbol) {
     case Symbol::Information: return QMessageBox::Information;
@@ -153,8 +164,7 @@ class Satzfenster final : public QDialog {
     raster->setSizeConstraint(QLayout::SetFixedSize);
     auto* symbol = new QLabel(this);
     const int groesse = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    symbol->setPixmap(QMessageBox::standardIcon(symbolVon(m.typ))
-                          .scaled(groesse, groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    symbol->setPixmap(style()->standardIcon(Bildzeichen(m.typ), nullptr, this).pixmap(groesse));
     symbol->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     raster->addWidget(symbol, 0, 0, Qt::AlignTop);
     auto* zeilen = new QVBoxLayout;

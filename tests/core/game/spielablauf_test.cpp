@@ -269,11 +269,13 @@ TEST_F(Ablauf, APersonAgainstTheComputerWithEveryKindOfAnswer) {
         EXPECT_FALSE(m->hinweis->vorgelesen.empty());
         // The right cell where one is open on the board on turn.
         bool offen = false;
-        for (const MyButton& z : ablauf.BrettAmZug().Zellen)
+        for (const MyButton& z : ablauf.BrettAmZug().Zellen) {
           offen = offen || (z.Frei && Passt(z.Ergebnis, ergebnis));
+        }
         EXPECT_EQ(ablauf.Loesung().has_value(), offen);
-        if (ablauf.Loesung())
+        if (ablauf.Loesung()) {
           EXPECT_TRUE(Passt(ablauf.Zelle(ablauf.Loesung()->second).Ergebnis, ergebnis));
+        }
         if (wahl() % 2 == 0) {
           ablauf.MeldungBestaetigt();
           return;
@@ -366,7 +368,9 @@ TEST_F(Ablauf, APersonAgainstTheComputerWithEveryKindOfAnswer) {
                   EXPECT_EQ(m->feld, *loesung);
                   EXPECT_EQ(ablauf.Loesung(), (std::pair{anna1 ? 1 : 2, *loesung}));
                   EXPECT_TRUE(ablauf.Zelle(*loesung).Frei) << "shown, not taken";
-                  if (m->hinweis) EXPECT_FALSE(m->hinweis->gewaehlt);
+                  if (m->hinweis) {
+                    EXPECT_FALSE(m->hinweis->gewaehlt);
+                  }
                   beantworten(ergebnis);
                   EXPECT_EQ(ablauf.Loesung(), std::nullopt);
                   EXPECT_TRUE(brett(loesung->k, loesung->l).Frei);
@@ -502,7 +506,9 @@ TEST_F(Ablauf, EveryEntryIsDroppedWhileNoPersonsTaskWaits) {
     EXPECT_FALSE(ablauf.Passen());
     EXPECT_FALSE(ablauf.HilfeOeffnen());
     // The help of a mistake only from its message (checked last: it would close it).
-    if (!hilfeMeldung) EXPECT_FALSE(ablauf.Loesungsweg());
+    if (!hilfeMeldung) {
+      EXPECT_FALSE(ablauf.Loesungsweg());
+    }
     // Before the first task a new one is what comes next; elsewhere none may begin.
     if (std::string(fall.name) != "before the first task") ablauf.NeueAufgabe();
     for (int t = 0; t < 30; ++t) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen);

@@ -281,7 +281,9 @@ TEST_F(Meldungsbilder, WithoutTheMistakeHelpTheMessagesArePixelForPixelThePlainO
       });
       ASSERT_FALSE(schlicht.isNull());
       EXPECT_EQ(imSpiel == schlicht, !hilfe);
-      if (hilfe) EXPECT_GT(imSpiel.height(), schlicht.height()) << "the typeset lines";
+      if (hilfe) {
+        EXPECT_GT(imSpiel.height(), schlicht.height()) << "the typeset lines";
+      }
       f.close();
     }
   }
