@@ -60,7 +60,7 @@ void ProtokollProZug(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) {
       schreiber.AufgabeGestellt(zug);
       const auto beginn = std::chrono::steady_clock::now();
-      schreiber.Gedrueckt(zug, Feld{1 + i % 5, 1 + i / 5 % 5}, zug.ergebnis, i % 3 != 0);
+      schreiber.Gedrueckt(zug, Feld{1 + i % 5, 1 + i / 5 % 5}, zug.ergebnis, i % 3 != 0, "");
       const auto ende = std::chrono::steady_clock::now();
       zeiten.push_back(std::chrono::duration<double, std::micro>(ende - beginn).count());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -227,15 +227,16 @@ TEST_P(Fenster, TheGameWindowAndTheWindowsOverIt) {
                   Spielfeld::kClient, kSpielPlatz});
   ASSERT_TRUE(WarteBisMenschAmZug(spiel));
 
-  // The seed's first task has its answer neither in (1, 1) nor in (5, 5).
+  // The seed's first task has its answer neither in (1, 1) nor in (5, 5). The
+  // message of the mistake help lies over the other board's top-left corner.
   X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
-  const QSize aussen = Spielfeld::kClient + QSize(6, 28);
   Pruefen({"Fehler",
            "DIALOG",
            kBruchInGemischt,
            kMenue | kSchliessen,
            {},
-           QPoint(aussen.width() / 2, aussen.height() / 2)});
+           spiel.rechteck.topLeft() - Spielfeld::kRahmen +
+               Spielfeld::Zelle(Brett::Rechts, {1, 1}).topLeft()});
   X().TastenAnDenFokus("Return");
   ASSERT_TRUE(X().WarteBisWeg("Fehler"));
   ASSERT_TRUE(WarteBisMenschAmZug(spiel));

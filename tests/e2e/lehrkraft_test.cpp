@@ -100,7 +100,7 @@ TEST_F(Lehrkraft, OnlyPlusAndAFixedThinkingTime) {
   ASSERT_TRUE(X().FensterWerden(*lauf, {kPlusGleichnamig}));
 
   // A game with the teacher's time: the pupil does nothing, and after seven
-  // seconds (not the usual thirty) the turn passes.
+  // seconds (not the usual thirty) the time is up.
   const XFenster spiel = *X().Fenster(kPlusGleichnamig);
   ASSERT_TRUE(WarteBisMenschAmZug(spiel));
   QElapsedTimer uhr;
@@ -110,6 +110,15 @@ TEST_F(Lehrkraft, OnlyPlusAndAFixedThinkingTime) {
       << Protokoll().join('\n').toStdString();
   EXPECT_GE(uhr.elapsed(), 6000);
   EXPECT_LT(uhr.elapsed(), 20000);
+  // The time-out's message with the right answer (the mistake help is on
+  // without its key); the turn passes once it is confirmed.
+  const XFenster zeit = WarteAufVorn("Fehler");
+  ASSERT_FALSE(zeit.id.isEmpty());
+  EXPECT_TRUE(Protokoll().contains("meldung-auf Die Zeit ist um!"));
+  Ablegen(X().Foto(), "zeit.png");
+  X().Taste(zeit, "Return");
+  ASSERT_TRUE(X().WarteBisWeg("Fehler"));
+  ASSERT_TRUE(WarteBis([&] { return Protokoll().contains("meldung-zu"); }));
   const QStringList zeilen = Protokoll();
   ASSERT_FALSE(zeilen.isEmpty());
   EXPECT_EQ(zeilen.front(), "spiel art=101 computer1=0 computer2=1");

@@ -2,7 +2,8 @@
 // A pupil plays: a seeded game against the computer ("test": player 2 is the
 // computer with the fastest pointer), right and wrong presses on the board,
 // the computer's visible glide, the win, "&Nochmal" and "&Ende"; the help
-// window from a running game.
+// window from a running game. The messages after a mistake are the plain ones
+// (Fehlerhilfe=nein).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,6 +20,10 @@ constexpr int kCursortempo = 9;  // pixels per step of the glide in "test"
 
 class Spiel : public Telvarin {
  protected:
+  // The game's plain messages after a mistake (the help after a mistake:
+  // fehlerhilfe_test.cpp).
+  Spiel() { konfigZusatz = "Fehlerhilfe=nein\r\n"; }
+
   // The game of the seed, from the title window.
   XFenster SeedSpiel() {
     const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);

@@ -216,14 +216,15 @@ TEST_F(Eingabe, APassDuringAMessageIsDroppedAndTurnsStayInOrder) {
 struct Runde {
   std::uint32_t seed = 0;
   int eingaben = 0;
-  int laeufe = 0;                            ///< starts of the program
-  int spiele = 0, zuege = 0, meldungen = 0;  ///< what the turn logs tell
+  int laeufe = 0;                                      ///< starts of the program
+  int spiele = 0, zuege = 0, meldungen = 0, wege = 0;  ///< what the turn logs tell
   QStringList fehler;
   void Lesen(const QString& protokoll) {
     const Zugfolge z = ZugfolgeAusDatei(protokoll);
     spiele += z.spiele;
     zuege += z.zuege;
     meldungen += z.meldungen;
+    wege += z.loesungswege;
     fehler << z.fehler;
     // To replay a fault, the log itself.
     QFile datei(protokoll);
@@ -261,7 +262,7 @@ Runde Sturmrunde(std::uint32_t seed) {
   const QString titel = QStringLiteral("Telvarin v1.0 probe");
   const QStringList tasten = {"alt+p",  "alt+h",  "alt+e", "alt+n", "alt+z", "alt+l", "Return",
                               "Escape", "alt+F4", "Left",  "Right", "Up",    "Down",  "space",
-                              "p",      "h",      "e",     "n",     "Tab"};
+                              "p",      "h",      "e",     "n",     "Tab",   "alt+s"};
   const QStringList starts = {"alt+g e", "alt+g k", "alt+g p", "alt+p g", "alt+a a", "alt+m g"};
   const int zelle = Spielfeld::ZelleFuer(1024);
 
@@ -362,7 +363,7 @@ TEST_F(Sturm, RandomInputAtRandomMomentsKeepsTheProgramWhole) {
       qEnvironmentVariableIsSet("TELVARIN_STURM_SEED")
           ? static_cast<std::uint32_t>(qEnvironmentVariableIntValue("TELVARIN_STURM_SEED"))
           : 1;
-  int eingaben = 0, laeufe = 0, spiele = 0, zuege = 0, meldungen = 0, fehlerhaft = 0;
+  int eingaben = 0, laeufe = 0, spiele = 0, zuege = 0, meldungen = 0, wege = 0, fehlerhaft = 0;
   for (int i = 0; i < runden; ++i) {
     const Runde r = Sturmrunde(erster + static_cast<std::uint32_t>(i));
     eingaben += r.eingaben;
@@ -370,6 +371,7 @@ TEST_F(Sturm, RandomInputAtRandomMomentsKeepsTheProgramWhole) {
     spiele += r.spiele;
     zuege += r.zuege;
     meldungen += r.meldungen;
+    wege += r.wege;
     if (!r.fehler.isEmpty()) {
       ++fehlerhaft;
       ADD_FAILURE() << "round with TELVARIN_STURM_SEED=" << r.seed << ":\n"
@@ -378,7 +380,8 @@ TEST_F(Sturm, RandomInputAtRandomMomentsKeepsTheProgramWhole) {
   }
   std::cout << runden << " rounds, " << laeufe << " starts of the program, " << eingaben
             << " inputs; " << spiele << " games, " << zuege << " turns, " << meldungen
-            << " game messages in the logs; " << fehlerhaft << " rounds with faults\n";
+            << " game messages in the logs, " << wege << " helps of a mistake; " << fehlerhaft
+            << " rounds with faults\n";
 }
 
 }  // namespace

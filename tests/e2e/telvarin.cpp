@@ -65,6 +65,9 @@ QRect PassKnopf(int zelle) {
 
 XFenster Telvarin::Starten(const QStringList& argumente, const QString& anzeigename) {
   X().Anmelden("probe", anzeigename);
+  if (!anzeigename.isEmpty() && !konfigZusatz.isEmpty()) {
+    X().DateiSchreiben("tessik.cfg", "UserFile=schueler.txt\r\n" + konfigZusatz);
+  }
   lauf = &X().Starten(kProgramm, argumente);
   return X().WarteAufFenster(kTitel);
 }

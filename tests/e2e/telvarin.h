@@ -61,6 +61,9 @@ class Telvarin : public MitXSitzung {
   /// Starts the program for the login "probe", who is called anzeigename in
   /// the user file (none: no entry, the player is "Mensch"); waits for the title window.
   XFenster Starten(const QStringList& argumente = {}, const QString& anzeigename = "Anna");
+  /// Lines that Starten adds to the tessik.cfg it writes with a display name
+  /// ("Fehlerhilfe=nein\r\n": the plain messages after a mistake).
+  QByteArray konfigZusatz;
   /// Keys typed into the title window once it shows, then the game window with this caption.
   XFenster Waehlen(const QString& tasten, const QString& caption);
 

@@ -55,7 +55,8 @@ class Zugang : public Telvarin {
     for (const QString& zeile : X().Ausgabe(kPython, {kBaum, "baum", caption}).split('\n')) {
       const QStringList f = zeile.split('\t');
       // The output comes trimmed: the last line may lack its empty last fields.
-      if (f.size() >= 3) baum.push_back({f[0].toInt(), f[1], f[2], f.value(3), f.value(4) == "fokus"});
+      if (f.size() >= 3)
+        baum.push_back({f[0].toInt(), f[1], f[2], f.value(3), f.value(4) == "fokus"});
     }
     return baum;
   }
@@ -104,11 +105,13 @@ TEST_F(Zugang, CellsTaskClockAndFocusOfAGame) {
   ASSERT_TRUE(WarteBis([&] {
     baum = Baum(kBruchInGemischt);
     return FokusZelle(baum) >= 0 && uhr(baum);
-  })) << "no focused cell or no clock:\n" << [&] {
-    QString s;
-    for (const Objekt& o : baum) s += o.rolle + ": " + o.name + (o.fokus ? " [fokus]\n" : "\n");
-    return s.toStdString();
-  }();
+  })) << "no focused cell or no clock:\n"
+      << [&] {
+           QString s;
+           for (const Objekt& o : baum)
+             s += o.rolle + ": " + o.name + (o.fokus ? " [fokus]\n" : "\n");
+           return s.toStdString();
+         }();
   const std::vector<Objekt> bretter = Mit(baum, "list");
   ASSERT_EQ(bretter.size(), 2u);
   EXPECT_EQ(bretter[0].name, QStringLiteral("Brett von Anna"));
@@ -116,8 +119,10 @@ TEST_F(Zugang, CellsTaskClockAndFocusOfAGame) {
   const std::vector<Objekt> zellen = Mit(baum, "list item");
   ASSERT_EQ(zellen.size(), 50u);
   // "zwei Ganze und drei Sechstel, frei": a mixed number, spoken, and the state.
-  static const QRegularExpression zelle("^[a-zäöüß]+ Ganze(s)? und [a-zäöüß]+ [A-ZÄÖÜ][a-zäöü]+, frei$");
-  for (const Objekt& z : zellen) EXPECT_TRUE(zelle.match(z.name).hasMatch()) << z.name.toStdString();
+  static const QRegularExpression zelle(
+      "^[a-zäöüß]+ Ganze(s)? und [a-zäöüß]+ [A-ZÄÖÜ][a-zäöü]+, frei$");
+  for (const Objekt& z : zellen)
+    EXPECT_TRUE(zelle.match(z.name).hasMatch()) << z.name.toStdString();
   EXPECT_EQ(zellen[7].beschreibung, QStringLiteral("Zeile 2, Spalte 3"));
   EXPECT_EQ(FokusZelle(baum), 11) << "row 3, column 2";
 
@@ -159,7 +164,8 @@ TEST_F(Zugang, CellsTaskClockAndFocusOfAGame) {
   ASSERT_TRUE(lauscher.waitForFinished(kXWarteMs));
   const QString text = gehoert();
   EXPECT_TRUE(text.contains("fokus\tlist item\t" + zellen[6].name)) << text.toStdString();
-  EXPECT_TRUE(text.contains("name\tstatus bar\tDer PC ist am Zug. Aufgabe: ")) << text.toStdString();
+  EXPECT_TRUE(text.contains("name\tstatus bar\tDer PC ist am Zug. Aufgabe: "))
+      << text.toStdString();
   EXPECT_TRUE(text.contains("name\tstatus bar\tAnna ist am Zug. Aufgabe: ")) << text.toStdString();
   // The computer's cell now says whose it is.
   ASSERT_TRUE(Protokoll().contains("computer brett=2 feld="));
@@ -167,6 +173,42 @@ TEST_F(Zugang, CellsTaskClockAndFocusOfAGame) {
   int vomPC = 0;
   for (const Objekt& z : danach) vomPC += z.name.endsWith(QStringLiteral(", belegt vom PC"));
   EXPECT_EQ(vomPC, 1);
+}
+
+// The message after a wrong press, as a reader has it: the dialog's
+// description and the game's status line say the whole message with the
+// right answer spoken; the typeset pictures are named by their spoken forms.
+TEST_F(Zugang, TheMessageOfAMistakeWithTheRightAnswerSpoken) {
+  X().Umgebung().insert("TELVARIN_SEED", "1194");
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", X().Ordner() + "/zuege.log");
+  Starten({"test"});
+  const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
+  ASSERT_FALSE(spiel.id.isEmpty());
+  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
+  // The seed's first task, 15/6, has its answer 2 3/6 elsewhere than in (1, 1).
+  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
+  const XFenster meldung = X().WarteAufFenster("Fehler");
+  ASSERT_FALSE(meldung.id.isEmpty());
+  std::vector<Objekt> baum;
+  ASSERT_TRUE(WarteBis([&] { return !(baum = Baum("Fehler")).empty(); }));
+  const QString richtig = QStringLiteral("Richtig ist: zwei Ganze und drei Sechstel.");
+  EXPECT_TRUE(
+      baum[0].beschreibung.startsWith(QStringLiteral("Schade! Das war leider falsch! Du hast ")))
+      << baum[0].beschreibung.toStdString();
+  EXPECT_TRUE(baum[0].beschreibung.contains(richtig)) << baum[0].beschreibung.toStdString();
+  QStringList namen;
+  for (const Objekt& o : baum) namen << o.name;
+  EXPECT_TRUE(namen.contains(QStringLiteral("Richtig ist:"))) << namen.join('|').toStdString();
+  EXPECT_TRUE(
+      namen.contains(QStringLiteral("fünfzehn Sechstel als gemischte Zahl zwei Ganze und "
+                                    "drei Sechstel")))
+      << namen.join('|').toStdString();
+  EXPECT_TRUE(namen.contains(QStringLiteral("So geht's"))) << namen.join('|').toStdString();
+  const std::vector<Objekt> status = Mit(Baum(kBruchInGemischt), "status bar");
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_TRUE(status[0].name.contains(richtig)) << status[0].name.toStdString();
+  X().Taste(meldung, "Return");
+  EXPECT_TRUE(X().WarteBisWeg("Fehler"));
 }
 
 }  // namespace

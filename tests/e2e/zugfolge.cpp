@@ -34,6 +34,7 @@ class Pruefer {
       // The log holds presses that hit a cell: each ends the turn.
       Person(art, brett);
       ZugEnde(brett);
+      if (zeile.contains(" falsch")) fehler_ = brett;
     } else if (art == "computer-beginnt") {
       if (computerZieht_) Fehler("a computer's move inside another");
       Belegt("the computer's move");
@@ -48,6 +49,7 @@ class Pruefer {
       if (brett != amZug_) Fehler("the time ran out for the board not on turn");
       if (meldung_) Fehler("the time ran out while a message was up");
       ZugEnde(brett);
+      fehler_ = brett;
     } else if (art == "meldung-auf") {
       if (meldung_) Fehler("a second game message while one is up");
       if (hilfe_) Fehler("a game message while the help window is up");
@@ -61,8 +63,23 @@ class Pruefer {
       if (computer_[Index(amZug_)]) Fehler("help opened on the computer's turn");
       hilfe_ = true;
     } else if (art == "hilfe-zu") {
+      if (weg_) Fehler("the help closed as the help's, opened from a mistake's message");
       hilfe_ = false;
       nachHilfe_ = amZug_;
+    } else if (art == "loesungsweg-auf") {
+      // Only from the message of the mistake that ended this turn, after it.
+      Belegt("the help of a mistake");
+      if (!fehler_ || *fehler_ != brett || !zugEnde_ || *zugEnde_ != brett) {
+        Fehler("the help of a mistake without its mistake");
+      }
+      if (computer_[Index(brett)]) Fehler("the help of a mistake on the computer's board");
+      fehler_.reset();
+      hilfe_ = weg_ = true;
+      ++z_.loesungswege;
+    } else if (art == "loesungsweg-zu") {
+      if (!weg_) Fehler("the help of a mistake closed that was not up");
+      if (brett != amZug_) Fehler("the help of a mistake closed on another board");
+      hilfe_ = weg_ = false;
     } else if (art == "ende") {
       if (brett != amZug_) Fehler("the game was won on the board not on turn");
       aus_ = true;
@@ -85,6 +102,8 @@ class Pruefer {
     amZug_ = 0;
     zugEnde_.reset();
     nachHilfe_.reset();
+    fehler_.reset();
+    weg_ = false;
     ++z_.spiele;
   }
 
@@ -104,6 +123,7 @@ class Pruefer {
     amZug_ = brett;
     zugEnde_.reset();
     nachHilfe_.reset();
+    fehler_.reset();
   }
 
   void Person(const QString& art, int brett) {
@@ -121,10 +141,12 @@ class Pruefer {
   Zugfolge& z_;
   int nummer_ = 0;
   bool laeuft_ = false, aus_ = false, meldung_ = false, computerZieht_ = false, hilfe_ = false;
+  bool weg_ = false;  ///< the help is up from a mistake's message
   std::array<bool, 2> computer_{};
   int amZug_ = 0;                 ///< board of the task on show, 0 before the first
   std::optional<int> zugEnde_;    ///< the board whose turn has ended, until the next task
   std::optional<int> nachHilfe_;  ///< the board that gets the task after the help
+  std::optional<int> fehler_;     ///< the board whose turn a mistake ended, until the next task
 };
 
 }  // namespace

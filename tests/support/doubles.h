@@ -16,33 +16,42 @@
 #include "gui/platform/zeiger.h"
 
 struct AufgezeichneterDialog {
-  enum class Art { Meldung, TypDialog, Nachricht } art;
+  enum class Art { Meldung, TypDialog, Nachricht, Satzdialog } art;
   QString caption;  ///< "" for Meldung (the application title is the caption)
   QString text;
   std::optional<DialogTyp> typ;
   std::optional<Symbol> symbol;
   std::optional<QPoint> pos;
   Knoepfe knoepfe = Knoepfe::Ok;
+  std::optional<Satzmeldung> satz;  ///< a Satzdialog's lines and second button
 };
 
 class DialogDouble final : public Dialoge {
  public:
   std::vector<AufgezeichneterDialog> gezeigt;
   /// Answers given in turn; when empty, OK (or Ja for Ja/Nein questions).
+  /// A Satzdialog's text is its first line's.
   std::deque<Antwort> antworten;
   /// Runs while a dialog is "up" (e.g. to check state during a message).
   std::function<void(const AufgezeichneterDialog&)> waehrend;
 
   Antwort Meldung(const QString& text) override {
-    return merken({AufgezeichneterDialog::Art::Meldung, {}, text, {}, {}, {}, Knoepfe::Ok});
+    return merken({AufgezeichneterDialog::Art::Meldung, {}, text, {}, {}, {}, Knoepfe::Ok, {}});
   }
   Antwort TypDialog(DialogTyp typ, const QString& text, Knoepfe knoepfe,
                     std::optional<QPoint> pos) override {
-    return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe});
+    return merken({AufgezeichneterDialog::Art::TypDialog, {}, text, typ, {}, pos, knoepfe, {}});
   }
   Antwort Nachricht(QWidget*, const QString& text, const QString& caption, Symbol symbol) override {
     return merken(
-        {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok});
+        {AufgezeichneterDialog::Art::Nachricht, caption, text, {}, symbol, {}, Knoepfe::Ok, {}});
+  }
+  Antwort Satzdialog(const Satzmeldung& m, std::optional<QPoint> pos) override {
+    AufgezeichneterDialog d{
+        AufgezeichneterDialog::Art::Satzdialog, {}, {}, m.typ, {}, pos, Knoepfe::Ok, {}};
+    if (!m.zeilen.empty()) d.text = m.zeilen.front().vor;
+    d.satz = m;
+    return merken(std::move(d));
   }
 
  private:

@@ -22,6 +22,7 @@ class StilleDienste final : public Dialoge, public Takt, public Zeiger {
   Antwort Nachricht(QWidget*, const QString&, const QString&, Symbol) override {
     return Antwort::Ok;
   }
+  Antwort Satzdialog(const Satzmeldung&, std::optional<QPoint>) override { return Antwort::Ok; }
 
   std::uint32_t Ticks() override { return ticks_; }
   void Nach(std::uint32_t ms, QObject* kontext, std::function<void()> dann) override {

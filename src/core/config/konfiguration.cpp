@@ -579,6 +579,9 @@ class Vorgabenleser {
                            "erlaubt sind ja und nein. Ob ein Übungsprotokoll geführt wird, "
                            "entscheidet jede Schülerin und jeder Schüler selbst.")
                        .value_or(Protokollvorgabe::Frei);
+    static constexpr Wort<bool> kJaNein[] = {{"ja", true}, {"nein", false}};
+    v_.Fehlerhilfe =
+        EinWort("Fehlerhilfe", kJaNein, "erlaubt sind ja und nein. Es gilt ja.").value_or(true);
     return std::move(v_);
   }
 

@@ -98,6 +98,8 @@ struct Vorgaben {
   Gegnervorgabe Gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> Festgelegt;  ///< fields the pupils may not change
   Protokollvorgabe Protokoll = Protokollvorgabe::Frei;
+  /// After a mistake the right answer and the way to it; off: the plain messages.
+  bool Fehlerhilfe = true;
   /// One German note per value that could not count, in the order of the keys
   /// above: "Bedenkzeit=abc: ... Es gelten 30 Sekunden."
   std::vector<std::string> Hinweise;
@@ -121,4 +123,5 @@ struct Vorgaben {
 ///   Festlegen      names of Festfeld, separated by ","
 ///   Protokoll      ja or nein: the practice log is kept, or not (a school's
 ///                  server address is for a later version: any other value is noted)
+///   Fehlerhilfe    ja or nein: the help after a mistake
 Vorgaben VorgabenLesen(const std::string& fileName, const Artenverzeichnis& arten);

@@ -3,7 +3,8 @@
 // An exercise kind: one object that knows everything about its tasks. It
 // draws a task, explains it, builds its worked example, speaks it, and says
 // how its task, its answer and its solution are shown. The windows and the
-// drawing code ask the kind; none of them looks at a kind's code. A family of
+// drawing code ask the kind; none of them looks at a kind's code. It also
+// lists the typical mistakes with its tasks. A family of
 // kinds that differ only in numbers is one class with a row of numbers per
 // kind (its catalogue data and its number ranges).
 //
@@ -16,6 +17,7 @@
 
 #include "core/exercises/aufgabe.h"
 #include "core/exercises/beispiel.h"
+#include "core/exercises/denkfehler.h"
 #include "core/exercises/generator.h"
 #include "core/exercises/hilfefall.h"
 #include "core/fractions/bruch.h"
@@ -128,4 +130,7 @@ class Aufgabenart : public Katalogdaten {
   /// for, in order: the answer (fall.Ergebnis), and where the kind says more,
   /// steps before it or words after it.
   virtual std::vector<TGlied> Loesung(const Hilfefall& fall) const;
+  /// The typical mistakes with the kind's tasks, one row each, for the
+  /// message after a wrong press (denkfehler.h); none by default.
+  virtual std::vector<Denkfehler> Fehlerbilder() const { return {}; }
 };

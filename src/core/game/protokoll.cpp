@@ -103,9 +103,10 @@ void Zugprotokoll::AufgabeGestellt(const Zug& zug) {
               " frisch=" + JaNein(zug.frisch) + " computer=" + JaNein(zug.computer));
 }
 
-void Zugprotokoll::Gedrueckt(const Zug& zug, Feld feld, const TBruch& /*wert*/, bool richtig) {
+void Zugprotokoll::Gedrueckt(const Zug& zug, Feld feld, const TBruch& /*wert*/, bool richtig,
+                             const std::string& fehler) {
   ziel_.Zeile("druck " + Brett(zug.brett) + " " + FeldText(feld) +
-              (richtig ? " richtig" : " falsch"));
+              (richtig ? " richtig" : " falsch") + (fehler.empty() ? "" : " fehler=" + fehler));
 }
 
 void Zugprotokoll::Gepasst(const Zug& zug, std::optional<Feld> loesung) {
@@ -118,6 +119,14 @@ void Zugprotokoll::ZeitAbgelaufen(const Zug& zug) { ziel_.Zeile("zeit " + Brett(
 void Zugprotokoll::HilfeAuf(const Zug& /*zug*/) { ziel_.Zeile("hilfe-auf"); }
 
 void Zugprotokoll::HilfeZu(const Zug& /*zug*/) { ziel_.Zeile("hilfe-zu"); }
+
+void Zugprotokoll::LoesungswegAuf(const Zug& zug) {
+  ziel_.Zeile("loesungsweg-auf " + Brett(zug.brett));
+}
+
+void Zugprotokoll::LoesungswegZu(const Zug& zug) {
+  ziel_.Zeile("loesungsweg-zu " + Brett(zug.brett));
+}
 
 void Zugprotokoll::ComputerBeginnt(const Zug& zug, std::optional<Feld> wahl) {
   ziel_.Zeile("computer-beginnt " + Brett(zug.brett) + " " + Wahl(wahl));

@@ -46,10 +46,11 @@ std::unique_ptr<Protokoll> ProtokollAusUmgebung();
 /// Writes the events of a game as the turn log's lines:
 ///   spiel art=<kind> computer1=<0|1> computer2=<0|1>
 ///   aufgabe brett=<b> feld=<k>,<l> frisch=<0|1> computer=<0|1>
-///   druck brett=<b> feld=<k>,<l> richtig|falsch
+///   druck brett=<b> feld=<k>,<l> richtig|falsch [fehler=<id of the typical mistake>]
 ///   pass brett=<b> richtig | pass brett=<b> falsch feld=<k>,<l>
 ///   computer-beginnt brett=<b> feld=<k>,<l>|passt, computer brett=<b> feld=<k>,<l>|passt
 ///   zeit brett=<b>, meldung-auf <text on one line>, meldung-zu, hilfe-auf, hilfe-zu,
+///   loesungsweg-auf brett=<b>, loesungsweg-zu brett=<b> (the help of a mistake's message),
 ///   ende brett=<winner>
 class Zugprotokoll final : public Spielbeobachter {
  public:
@@ -57,11 +58,14 @@ class Zugprotokoll final : public Spielbeobachter {
 
   void SpielBegonnen(const Spieleinstellungen& einst) override;
   void AufgabeGestellt(const Zug& zug) override;
-  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig) override;
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig,
+                 const std::string& fehler) override;
   void Gepasst(const Zug& zug, std::optional<Feld> loesung) override;
   void ZeitAbgelaufen(const Zug& zug) override;
   void HilfeAuf(const Zug& zug) override;
   void HilfeZu(const Zug& zug) override;
+  void LoesungswegAuf(const Zug& zug) override;
+  void LoesungswegZu(const Zug& zug) override;
   void ComputerBeginnt(const Zug& zug, std::optional<Feld> wahl) override;
   void ComputerEndet(const Zug& zug, std::optional<Feld> wahl) override;
   void MeldungAuf(const Spielmeldung& meldung) override;

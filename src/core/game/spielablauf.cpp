@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 
 namespace {
@@ -55,6 +56,7 @@ void Spielablauf::NeuesSpiel() {
   computerWahl_.reset();
   zugLaeuft_ = false;
   hilfeOffen_ = false;
+  wegOffen_ = false;
   meldung_.reset();
   loesung_.reset();
   zug_ = Zug{};
@@ -206,10 +208,23 @@ Druck Spielablauf::Druecken(Feld feld) {
   // A cell that was taken already stays taken when its answer fits again.
   const bool richtig = Passt(zelle.Ergebnis, spiel_.AktErgebnis);
   if (richtig) Nehmen(zelle);
-  Senden(&Spielbeobachter::Gedrueckt, zug_, feld, zelle.Ergebnis, richtig);
+  // The typical mistake a wrong value shows, for those who count mistakes
+  // (the practice log), also where the help is off.
+  std::string fehler;
+  const Aufgabenart* art = ArtZuCode(einst_.Aufgabenart);
+  if (!richtig && art) {
+    const std::optional<Denkfehler> f =
+        ErkannterDenkfehler(art->Fehlerbilder(), HilfeFall(), zelle.Ergebnis);
+    if (f) fehler = f->Id;
+  }
+  Senden(&Spielbeobachter::Gedrueckt, zug_, feld, zelle.Ergebnis, richtig, fehler);
   if (richtig) {
     Senden(&Spielbeobachter::ZelleGenommen, zug_.brett, feld);
     ZugBeenden();
+  } else if (fehlerhilfe_) {
+    const TBruch wert = zelle.Ergebnis;
+    LoesungMarkieren();
+    MeldungZeigen(Meldungsart::Falsch, feld, Folge::ZugBeenden, Hinweis(Meldungsart::Falsch, wert));
   } else {
     MeldungZeigen(Meldungsart::Falsch, feld, Folge::ZugBeenden);
   }
@@ -235,7 +250,9 @@ bool Spielablauf::Passen() {
   }
   loesung_ = std::pair{zug_.brett, *loesung};
   Senden(&Spielbeobachter::LoesungGezeigt, zug_.brett, *loesung);
-  MeldungZeigen(Meldungsart::Loesung, *loesung, Folge::Wechseln);
+  std::optional<Fehlerhinweis> hinweis;
+  if (fehlerhilfe_) hinweis = Hinweis(Meldungsart::Loesung, std::nullopt);
+  MeldungZeigen(Meldungsart::Loesung, *loesung, Folge::Wechseln, std::move(hinweis));
   return true;
 }
 
@@ -248,27 +265,52 @@ bool Spielablauf::HilfeOeffnen() {
   return true;
 }
 
+bool Spielablauf::Loesungsweg() {
+  if (!meldung_ || !meldung_->hinweis || !gezeigt_ || hilfeOffen_) return false;
+  MeldungSchliessen();
+  // The clock stood under the message and stands on; no turn begins and no
+  // input counts until the help is closed.
+  hilfeOffen_ = true;
+  wegOffen_ = true;
+  Senden(&Spielbeobachter::LoesungswegAuf, zug_);
+  return true;
+}
+
 void Spielablauf::HilfeGeschlossen() {
   if (!hilfeOffen_) return;
   hilfeOffen_ = false;
+  if (wegOffen_) {
+    // The missed task's help: the turn passes as after its message.
+    wegOffen_ = false;
+    Senden(&Spielbeobachter::LoesungswegZu, zug_);
+    Folgen();
+    return;
+  }
   Senden(&Spielbeobachter::HilfeZu, zug_);
   // The same player, a new task.
   Zugfolge();
 }
 
-void Spielablauf::MeldungZeigen(Meldungsart art, Feld feld, Folge folge) {
+void Spielablauf::MeldungZeigen(Meldungsart art, Feld feld, Folge folge,
+                                std::optional<Fehlerhinweis> hinweis) {
   UhrAnhalten();
   spiel_.MeldungOffen = true;
   std::optional<Uhrzeit> uhrzeit;
   if (art == Meldungsart::Gewonnen && uhrzeit_) uhrzeit = uhrzeit_();
-  meldung_ = Spielmeldung{art, zug_.brett, zug_.computer,
-                          Meldungstext(art, NameAmZug(), ComputerAmZug(), uhrzeit), feld};
+  meldung_ = Spielmeldung{art,           zug_.brett,
+                          zug_.computer, Meldungstext(art, NameAmZug(), ComputerAmZug(), uhrzeit),
+                          feld,          std::move(hinweis)};
   folge_ = folge;
   Senden(&Spielbeobachter::MeldungAuf, *meldung_);
 }
 
 void Spielablauf::MeldungBestaetigt() {
   if (!meldung_) return;
+  MeldungSchliessen();
+  Folgen();
+}
+
+void Spielablauf::MeldungSchliessen() {
   const Spielmeldung meldung = *meldung_;
   meldung_.reset();
   spiel_.MeldungOffen = false;
@@ -278,14 +320,60 @@ void Spielablauf::MeldungBestaetigt() {
     loesung_.reset();
     Senden(&Spielbeobachter::LoesungZurueckgenommen, brett, feld);
   }
+}
+
+void Spielablauf::Folgen() {
   switch (folge_) {
     case Folge::ZugBeenden: ZugBeenden(); break;
     case Folge::Wechseln: Wechseln(); break;
     case Folge::Ende:
       spiel_.SpielAus = true;
-      Senden(&Spielbeobachter::SpielBeendet, meldung.brett);
+      Senden(&Spielbeobachter::SpielBeendet, BrettNummer());
       break;
   }
+}
+
+void Spielablauf::LoesungMarkieren() {
+  const TBrett& brett = BrettAmZug();
+  std::optional<Feld> gleich, wert;
+  for (int l = 1; l <= 5 && !gleich; ++l) {
+    for (int k = 1; k <= 5 && !gleich; ++k) {
+      const MyButton& z = brett(k, l);
+      if (!z.Frei) continue;
+      const char v = BruchVergleich(z.Ergebnis, spiel_.AktErgebnis);
+      if (v == '=') gleich = Feld{k, l};
+      if (v == '~' && !wert) wert = Feld{k, l};
+    }
+  }
+  const std::optional<Feld> feld = gleich ? gleich : wert;
+  if (!feld) return;
+  loesung_ = std::pair{zug_.brett, *feld};
+  Senden(&Spielbeobachter::LoesungGezeigt, zug_.brett, *feld);
+}
+
+Fehlerhinweis Spielablauf::Hinweis(Meldungsart art, const std::optional<TBruch>& gewaehlt) const {
+  Fehlerhinweis h;
+  h.fall = HilfeFall();
+  h.gewaehlt = gewaehlt;
+  const Aufgabenart* kind = ArtZuCode(einst_.Aufgabenart);
+  const Antwortform form = kind ? kind->anzeige.antwort : Antwortform::Bruch;
+  if (gewaehlt && kind) {
+    if (const std::optional<Denkfehler> f =
+            ErkannterDenkfehler(kind->Fehlerbilder(), h.fall, *gewaehlt)) {
+      h.fehler = f->Id;
+      h.satz = f->Satz;
+    }
+  }
+  // What screen readers read: the lines, values as spoken German.
+  h.vorgelesen = Meldungstext(art, NameAmZug(), ComputerAmZug(), std::nullopt);
+  if (gewaehlt) {
+    h.vorgelesen +=
+        std::string(" ") + kDuHast + " " + AntwortGesprochen(*gewaehlt, form) + " " + kGewaehlt;
+  }
+  h.vorgelesen +=
+      std::string(" ") + kRichtigIst + " " + AntwortGesprochen(h.fall.Ergebnis, form) + ".";
+  if (!h.satz.empty()) h.vorgelesen += " " + h.satz;
+  return h;
 }
 
 std::optional<Feld> Spielablauf::ComputerWahl() const {
@@ -362,6 +450,12 @@ Tick Spielablauf::Ticken() {
   // board; its next turn restarts the clock. Nor before a turn's task is given.
   if (verstrichen_ <= 360.0 || computerZieht_ || !zugLaeuft_) return Tick::Weiter;
   Senden(&Spielbeobachter::ZeitAbgelaufen, zug_);
+  if (fehlerhilfe_ && !zug_.computer) {
+    // The person hears the right answer first; the turn passes after it.
+    LoesungMarkieren();
+    MeldungZeigen(Meldungsart::Zeit, {}, Folge::Wechseln, Hinweis(Meldungsart::Zeit, std::nullopt));
+    return Tick::Abgelaufen;
+  }
   Wechseln();
   return Tick::Abgelaufen;
 }

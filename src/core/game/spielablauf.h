@@ -14,9 +14,16 @@
 // changes nothing.
 //
 // The engine waits for the window in three states, each ended by one call:
-// a game message is up (MeldungBestaetigt once it is confirmed), the help is
-// up (HilfeGeschlossen), the computer's move is shown (ComputerEndet, from
-// the computer player). A run of computer turns is a loop, never a chain of
+// a game message is up (MeldungBestaetigt once it is confirmed, or
+// Loesungsweg for the help of a mistake's message), the help is up
+// (HilfeGeschlossen), the computer's move is shown (ComputerEndet, from the
+// computer player).
+//
+// With the mistake help on (SetzeFehlerhilfe), a wrong press, a wrong pass
+// and a person's time-out each put up a message that shows the missed task
+// with its right answer (Spielmeldung::hinweis), the right cell marked where
+// it is open; its "&So geht's" opens the help for that task, after which the
+// turn passes as after the message. A run of computer turns is a loop, never a chain of
 // nested calls, also when the computer moves at once.
 #include <cstdint>
 #include <functional>
@@ -52,7 +59,8 @@ struct Druck {
 enum class Tick {
   Ignoriert,   ///< the clock does not run, a message or the help is up, or the game is over
   Weiter,      ///< the disc is wiped a step further
-  Abgelaufen,  ///< the time is up: the turn has passed to the other player
+  Abgelaufen,  ///< the time is up: the turn has passed to the other player (with the
+               ///< mistake help it passes once its message is confirmed)
 };
 
 class Spielablauf {
@@ -75,6 +83,10 @@ class Spielablauf {
   void SetzeAutomatik(Automatik automatik) { automatik_ = automatik; }
   /// The time of day the win message tells; none: it tells none.
   void SetzeUhrzeit(std::function<Uhrzeit()> uhrzeit) { uhrzeit_ = std::move(uhrzeit); }
+  /// The mistake help (tessik.cfg's Fehlerhilfe=): off, the messages are the
+  /// plain ones and a time-out passes the turn silently.
+  void SetzeFehlerhilfe(bool an) { fehlerhilfe_ = an; }
+  bool Fehlerhilfe() const { return fehlerhilfe_; }
 
   // ------------------------------------------------------------ a game
   /// A new game: seeded anew, placeholder answers, player 1 on turn, not over,
@@ -114,6 +126,13 @@ class Spielablauf {
   /// A person asks for help: the clock stops until HilfeGeschlossen, which
   /// gives the same player a new task. Whether it was taken.
   bool HilfeOeffnen();
+  /// "&So geht's" in the message of a mistake that is up: the message closes
+  /// and the help for the missed task comes up instead; the clock stands until
+  /// HilfeGeschlossen, after which the turn passes as the message would have
+  /// had it. Whether it was taken (only while such a message is up).
+  bool Loesungsweg();
+  /// The help window was closed: after HilfeOeffnen the same player's new
+  /// task, after Loesungsweg the change of turn.
   void HilfeGeschlossen();
   /// The game message that is up has been confirmed: it closes, and what it
   /// announced follows (the turn passes, or the game is over).
@@ -149,9 +168,13 @@ class Spielablauf {
   bool NimmtEingabe() const;
   bool ComputerZieht() const { return computerZieht_; }
   bool HilfeOffen() const { return hilfeOffen_; }
+  /// The help is up for a missed task (after Loesungsweg).
+  bool LoesungswegOffen() const { return hilfeOffen_ && wegOffen_; }
   /// The game message that is up, if any.
   const Spielmeldung* OffeneMeldung() const { return meldung_ ? &*meldung_ : nullptr; }
-  /// The solution of a wrong pass while its message is up: board and cell.
+  /// The solution shown while a message is up (a wrong pass's; with the
+  /// mistake help also a wrong press's and a time-out's, where it is open):
+  /// board and cell.
   std::optional<std::pair<int, Feld>> Loesung() const { return loesung_; }
   /// The turn in play (or the last one).
   const Zug& AktuellerZug() const { return zug_; }
@@ -189,7 +212,16 @@ class Spielablauf {
   void ZugBeenden();
   /// The other player's turn: handed over, and begun.
   void Wechseln();
-  void MeldungZeigen(Meldungsart art, Feld feld, Folge folge);
+  void MeldungZeigen(Meldungsart art, Feld feld, Folge folge,
+                     std::optional<Fehlerhinweis> hinweis = std::nullopt);
+  /// The message closes (and the solution it showed); then what follows it.
+  void MeldungSchliessen();
+  void Folgen();
+  /// With the mistake help: the right cell shown where it is open on the
+  /// board on turn (the identical answer first, else the same value), and
+  /// what the message shows besides its text.
+  void LoesungMarkieren();
+  Fehlerhinweis Hinweis(Meldungsart art, const std::optional<TBruch>& gewaehlt) const;
 
   Spielzustand& spiel_;
   Spieleinstellungen& einst_;
@@ -209,6 +241,8 @@ class Spielablauf {
   bool computerZieht_ = false;
   std::optional<Feld> computerWahl_;
   bool hilfeOffen_ = false;
+  bool wegOffen_ = false;  ///< the help is for a missed task: the turn passes after it
+  bool fehlerhilfe_ = false;
   std::optional<Spielmeldung> meldung_;
   Folge folge_ = Folge::Wechseln;
   std::optional<std::pair<int, Feld>> loesung_;

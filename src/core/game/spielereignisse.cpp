@@ -8,6 +8,7 @@ std::string Meldungstext(Meldungsart art, const std::string& name, bool computer
   switch (art) {
     case Meldungsart::Falsch: return "Schade! Das war leider falsch!";
     case Meldungsart::Loesung: return "Das ist die Lösung!";
+    case Meldungsart::Zeit: return "Die Zeit ist um!";
     case Meldungsart::Gewonnen: break;
   }
   std::string text = (computer ? std::string("Der PC") : name) + " hat gewonnen!";

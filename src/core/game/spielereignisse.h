@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/exercises/aufgabe.h"
+#include "core/exercises/hilfefall.h"
 #include "core/fractions/bruch.h"
 #include "core/fractions/bruchbild.h"
 #include "core/game/mybuttons.h"
@@ -34,14 +35,34 @@ enum class Meldungsart {
   Falsch,    ///< a wrong press: "Schade! Das war leider falsch!"
   Loesung,   ///< a wrong pass: "Das ist die Lösung!", the solution shown meanwhile
   Gewonnen,  ///< the board on turn has a full line: the win message
+  Zeit,      ///< with the mistake help: the thinking time ran out, "Die Zeit ist um!"
+};
+
+/// The texts of the mistake help's lines around what it typesets.
+inline constexpr const char* kDuHast = "Du hast";
+inline constexpr const char* kGewaehlt = "gewählt.";
+inline constexpr const char* kRichtigIst = "Richtig ist:";
+/// The button of a mistake's message that opens the help for the missed task.
+inline constexpr const char* kSoGehts = "&So geht's";
+
+/// What a message after a mistake shows besides its text when the mistake
+/// help is on: the missed task with its right answer, the value pressed, the
+/// typical mistake it shows for certain; and the way to it ("&So geht's").
+struct Fehlerhinweis {
+  Hilfefall fall;                  ///< the missed task and its right answer
+  std::optional<TBruch> gewaehlt;  ///< the value pressed (a wrong press only)
+  std::string fehler;              ///< the id of the typical mistake named; "" for none
+  std::string satz;                ///< its sentence; "" for none
+  std::string vorgelesen;          ///< the whole message as screen readers read it
 };
 
 struct Spielmeldung {
   Meldungsart art = Meldungsart::Falsch;
-  int brett = 1;          ///< the board on turn (the winner's for Gewonnen)
-  bool computer = false;  ///< the player on turn is the computer
-  std::string text;       ///< as shown; line breaks are single CRs
-  Feld feld;              ///< the cell pressed (Falsch), or the solution (Loesung)
+  int brett = 1;                         ///< the board on turn (the winner's for Gewonnen)
+  bool computer = false;                 ///< the player on turn is the computer
+  std::string text;                      ///< as shown; line breaks are single CRs
+  Feld feld;                             ///< the cell pressed (Falsch), or the solution (Loesung)
+  std::optional<Fehlerhinweis> hinweis;  ///< after a mistake, with the mistake help on
 };
 
 /// The time of day a win message may tell.
@@ -65,18 +86,24 @@ class Spielbeobachter {
   virtual void AufgabeGestellt(const Zug& /*zug*/) {}
 
   /// A person pressed a cell of the board on turn: its answer wert fits the
-  /// task's (the cell is taken) or not (a message follows).
+  /// task's (the cell is taken) or not (a message follows). fehler: the id of
+  /// the typical mistake the wrong value shows for certain, "" for none.
   virtual void Gedrueckt(const Zug& /*zug*/, Feld /*feld*/, const TBruch& /*wert*/,
-                         bool /*richtig*/) {}
+                         bool /*richtig*/, const std::string& /*fehler*/) {}
   /// A person passed: right when no open cell of the board holds the task's
   /// answer in the identical form; wrong (loesung is that cell) otherwise.
   virtual void Gepasst(const Zug& /*zug*/, std::optional<Feld> /*loesung*/) {}
-  /// The thinking time of a person's turn ran out: the turn passes, silently.
+  /// The thinking time of a person's turn ran out: the turn passes, silently
+  /// (with the mistake help after its message).
   virtual void ZeitAbgelaufen(const Zug& /*zug*/) {}
   /// The person on turn opened the help for the task on show, and closed it
   /// again (the same player gets a new task next).
   virtual void HilfeAuf(const Zug& /*zug*/) {}
   virtual void HilfeZu(const Zug& /*zug*/) {}
+  /// "&So geht's" in a mistake's message: the help for the missed task is
+  /// up (the message closed before), and closed again; then the turn passes.
+  virtual void LoesungswegAuf(const Zug& /*zug*/) {}
+  virtual void LoesungswegZu(const Zug& /*zug*/) {}
   /// The computer's move: it chose a cell (wahl) or passes (none), and its
   /// move is shown; at its end it takes the cell.
   virtual void ComputerBeginnt(const Zug& /*zug*/, std::optional<Feld> /*wahl*/) {}

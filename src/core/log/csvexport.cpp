@@ -21,14 +21,26 @@ std::string ArtName(std::int32_t code) {
   return art ? std::string(art->Caption) : std::string();
 }
 
+// The sentence the game said for a typical mistake of the kind; the id where
+// the kind no longer lists it.
+std::string FehlerSatz(std::int32_t code, const std::string& id) {
+  if (id.empty()) return {};
+  if (const Aufgabenart* art = ArtZuCode(code)) {
+    for (const Denkfehler& f : art->Fehlerbilder()) {
+      if (f.Id == id) return std::string(f.Satz);
+    }
+  }
+  return id;
+}
+
 }  // namespace
 
 const std::vector<std::string>& CsvSpalten() {
   static const std::vector<std::string> spalten = {
       "Datum",     "Uhrzeit",         "Zeitzone",       "UTC",         "Anmeldename",
       "Name",      "Brett",           "Aufgabenart",    "Art",         "Aufgabe",
-      "Richtige Antwort", "Handlung", "Gedrückter Wert", "Richtig",    "Bedenkzeit (s)",
-      "Spiel-ID",  "Zug-ID"};
+      "Richtige Antwort", "Handlung", "Gedrückter Wert", "Richtig",    "Typischer Fehler",
+      "Bedenkzeit (s)", "Spiel-ID", "Zug-ID"};
   return spalten;
 }
 
@@ -48,6 +60,7 @@ std::vector<std::string> CsvFelder(const Zugsatz& z) {
           HandlungText(z.handlung),
           z.wert ? ZahlText(*z.wert) : std::string(),
           z.richtig ? (*z.richtig ? "ja" : "nein") : std::string(),
+          FehlerSatz(z.art, z.fehler),
           Sekunden(z.bedenkzeitMs),
           z.spiel,
           z.id};

@@ -97,7 +97,8 @@ void Protokollschreiber::AufgabeGestellt(const Zug& zug) {
 }
 
 void Protokollschreiber::Aufzeichnen(const Zug& zug, Handlung handlung,
-                                     std::optional<TBruch> wert, std::optional<bool> richtig) {
+                                     std::optional<TBruch> wert, std::optional<bool> richtig,
+                                     const std::string& fehler) {
   if (!spiel_ || zug.computer || !gestellt_) return;
   Zugsatz z;
   z.id = NeueId();
@@ -118,6 +119,7 @@ void Protokollschreiber::Aufzeichnen(const Zug& zug, Handlung handlung,
   z.handlung = handlung;
   if (wert) z.wert = AlsProtokollzahl(*wert);
   z.richtig = richtig;
+  z.fehler = fehler;
   const std::int64_t ms = uhren_.monotonMs() - *gestellt_;
   z.bedenkzeitMs = static_cast<std::int32_t>(ms < 0 ? 0 : ms);
   gestellt_.reset();
@@ -125,8 +127,8 @@ void Protokollschreiber::Aufzeichnen(const Zug& zug, Handlung handlung,
 }
 
 void Protokollschreiber::Gedrueckt(const Zug& zug, Feld /*feld*/, const TBruch& wert,
-                                   bool richtig) {
-  Aufzeichnen(zug, Handlung::Gedrueckt, wert, richtig);
+                                   bool richtig, const std::string& fehler) {
+  Aufzeichnen(zug, Handlung::Gedrueckt, wert, richtig, fehler);
 }
 
 void Protokollschreiber::Gepasst(const Zug& zug, std::optional<Feld> loesung) {

@@ -53,7 +53,8 @@ class Protokollschreiber final : public Spielbeobachter {
 
   void SpielBegonnen(const Spieleinstellungen& einst) override;
   void AufgabeGestellt(const Zug& zug) override;
-  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig) override;
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig,
+                 const std::string& fehler) override;
   void Gepasst(const Zug& zug, std::optional<Feld> loesung) override;
   void ZeitAbgelaufen(const Zug& zug) override;
   void HilfeAuf(const Zug& zug) override;
@@ -64,7 +65,7 @@ class Protokollschreiber final : public Spielbeobachter {
 
  private:
   void Aufzeichnen(const Zug& zug, Handlung handlung, std::optional<TBruch> wert,
-                   std::optional<bool> richtig);
+                   std::optional<bool> richtig, const std::string& fehler = {});
 
   Protokollspeicher& speicher_;
   const std::string anmeldename_;

@@ -86,6 +86,9 @@ struct Zugsatz {
   Protokollzahl loesung;    ///< the right answer, as the game expects it
   Handlung handlung = Handlung::Gedrueckt;
   std::optional<Protokollzahl> wert;  ///< the value pressed
+  /// The typical mistake the value pressed shows for certain (its id in the
+  /// kind's table, such as "nenner-addiert"); empty for none.
+  std::string fehler;
   std::optional<bool> richtig;        ///< none for the help
   std::int32_t bedenkzeitMs = 0;      ///< from the task on show to the action
   bool operator==(const Zugsatz&) const = default;

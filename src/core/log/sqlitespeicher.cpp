@@ -73,6 +73,11 @@ CREATE TABLE zustand (
 );
 )sql";
 
+// Version 2: the typical mistake a wrong press showed (NULL: none named).
+const char* const kVersion2 = R"sql(
+ALTER TABLE zug ADD COLUMN fehler TEXT;
+)sql";
+
 const char* HandlungCode(Handlung h) {
   switch (h) {
     case Handlung::Gedrueckt:
@@ -193,7 +198,7 @@ bool KeinKopf(const std::string& datei) {
 }  // namespace
 
 const std::vector<std::string_view>& Migrationen() {
-  static const std::vector<std::string_view> schritte = {kVersion1};
+  static const std::vector<std::string_view> schritte = {kVersion1, kVersion2};
   return schritte;
 }
 
@@ -618,9 +623,9 @@ bool ZugEinfuegen(sqlite3* db, const Zugsatz& z) {
                      anzeigename, brett, art, aufgabe, zahl1_ganze, zahl1_zaehler, zahl1_nenner,
                      op, zahl2_ganze, zahl2_zaehler, zahl2_nenner, bildart, loesung_ganze,
                      loesung_zaehler, loesung_nenner, handlung, wert_ganze, wert_zaehler,
-                     wert_nenner, richtig, bedenkzeit_ms)
+                     wert_nenner, richtig, bedenkzeit_ms, fehler)
     VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,
-            ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29)
+            ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30)
     ON CONFLICT (id) DO NOTHING)sql");
   if (!a) return false;
   a.Text(1, z.id);
@@ -662,6 +667,11 @@ bool ZugEinfuegen(sqlite3* db, const Zugsatz& z) {
     a.Leer(28);
   }
   a.Zahl(29, z.bedenkzeitMs);
+  if (z.fehler.empty()) {
+    a.Leer(30);
+  } else {
+    a.Text(30, z.fehler);
+  }
   return a.Schritt() == SQLITE_DONE;
 }
 
@@ -669,7 +679,7 @@ constexpr const char* kZugSpalten =
     "id, spiel, nr, zeit_utc, utc_versatz_min, zeitzone, anmeldename, anzeigename, brett, art, "
     "aufgabe, zahl1_ganze, zahl1_zaehler, zahl1_nenner, op, zahl2_ganze, zahl2_zaehler, "
     "zahl2_nenner, bildart, loesung_ganze, loesung_zaehler, loesung_nenner, handlung, "
-    "wert_ganze, wert_zaehler, wert_nenner, richtig, bedenkzeit_ms";
+    "wert_ganze, wert_zaehler, wert_nenner, richtig, bedenkzeit_ms, fehler";
 
 Zugsatz ZugAus(const Anweisung& a) {
   Zugsatz z;
@@ -691,6 +701,7 @@ Zugsatz ZugAus(const Anweisung& a) {
   if (!a.Null(23)) z.wert = Protokollzahl{a.ZahlSpalte(23), a.ZahlSpalte(24), a.ZahlSpalte(25)};
   if (!a.Null(26)) z.richtig = a.ZahlSpalte(26) != 0;
   z.bedenkzeitMs = a.ZahlSpalte(27);
+  if (!a.Null(28)) z.fehler = a.TextSpalte(28);
   return z;
 }
 

@@ -42,7 +42,7 @@ std::string StandardProtokolldatei();
 bool ProtokollGefuehrt(const std::string& datei);
 
 /// The schema's version this program writes.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 /// The SQL of each step: [0] takes an empty file (version 0) to version 1, ...
 const std::vector<std::string_view>& Migrationen();
 

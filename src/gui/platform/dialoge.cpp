@@ -2,12 +2,19 @@
 #include "gui/platform/dialoge.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "gui/platform/bildschirm.h"
@@ -35,6 +42,17 @@ QMessageBox::Icon symbolVon(DialogTyp typ) {
     case DialogTyp::Warnung: return QMessageBox::Warning;
   }
   return QMessageBox::NoIcon;
+}
+
+// The type's icon as the message box draws it.
+QStyle::StandardPixmap Bildzeichen(DialogTyp typ) {
+  switch (typ) {
+    case DialogTyp::Information: return QStyle::SP_MessageBoxInformation;
+    case DialogTyp::Bestaetigung: return QStyle::SP_MessageBoxQuestion;
+    case DialogTyp::Fehler: return QStyle::SP_MessageBoxCritical;
+    case DialogTyp::Warnung: return QStyle::SP_MessageBoxWarning;
+  }
+  return QStyle::SP_MessageBoxInformation;
 }
 
 QMessageBox::Icon symbolVon(Symbol symbol) {
@@ -131,6 +149,77 @@ Antwort zeigen(QWidget* owner, const QString& caption, const QString& text, QMes
   return Antwort::Abgebrochen;
 }
 
+// A typed dialog whose lines hold typeset pictures between their texts: the
+// type's icon and caption as the message box has them, the lines below one
+// another, "OK" (the default, also for Esc and the close box) and the second
+// button where the message has one.
+class Satzfenster final : public QDialog {
+ public:
+  Satzfenster(const Satzmeldung& m, QWidget* owner) : QDialog(owner) {
+    setWindowTitle(titel(m.typ));
+    setAccessibleName(titel(m.typ));
+    setAccessibleDescription(m.vorgelesen);
+    auto* raster = new QGridLayout(this);
+    // Its size is its contents': not to be resized, as the message box.
+    raster->setSizeConstraint(QLayout::SetFixedSize);
+    auto* symbol = new QLabel(this);
+    const int groesse = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    symbol->setPixmap(style()->standardIcon(Bildzeichen(m.typ), nullptr, this).pixmap(groesse));
+    symbol->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    raster->addWidget(symbol, 0, 0, Qt::AlignTop);
+    auto* zeilen = new QVBoxLayout;
+    zeilen->setSpacing(6);
+    for (const Satzzeile& z : m.zeilen) {
+      auto* zeile = new QHBoxLayout;
+      zeile->setSpacing(6);
+      if (!z.vor.isEmpty()) zeile->addWidget(Text(z.vor));
+      if (!z.bild.isNull()) {
+        auto* bild = new QLabel(this);
+        bild->setPixmap(QPixmap::fromImage(z.bild));
+        bild->setAccessibleName(z.bildGesprochen);
+        zeile->addWidget(bild);
+      }
+      if (!z.nach.isEmpty()) zeile->addWidget(Text(z.nach));
+      zeile->addStretch(1);
+      zeilen->addLayout(zeile);
+    }
+    raster->addLayout(zeilen, 0, 1);
+    auto* knoepfe = new QDialogButtonBox(this);
+    ok_ = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok_->setDefault(true);
+    if (!m.weg.isEmpty()) weg_ = knoepfe->addButton(m.weg, QDialogButtonBox::ActionRole);
+    raster->addWidget(knoepfe, 1, 0, 1, 2);
+    connect(ok_, &QPushButton::clicked, this, [this] { Ende(Antwort::Ok); });
+    if (weg_) connect(weg_, &QPushButton::clicked, this, [this] { Ende(Antwort::Weg); });
+    // Wide enough for its caption beside the caption buttons, as every message.
+    QFont fett = font();
+    fett.setBold(true);
+    const QMargins rand = Rahmenraender(*this);
+    const int frei = Bildschirmflaeche().width() - rand.left() - rand.right();
+    setMinimumWidth(std::min(frei, QFontMetrics(fett).horizontalAdvance(windowTitle()) + 6 * 24));
+    ok_->setFocus();
+  }
+
+  Antwort antwort = Antwort::Ok;
+
+  // Esc and the close box confirm, as "OK" does.
+  void reject() override { Ende(Antwort::Ok); }
+
+ private:
+  QLabel* Text(const QString& text) {
+    auto* label = new QLabel(Zeilenumbrueche(text), this);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+  }
+  void Ende(Antwort a) {
+    antwort = a;
+    done(a == Antwort::Ok ? QDialog::Accepted : QDialog::Rejected);
+  }
+
+  QPushButton* ok_ = nullptr;
+  QPushButton* weg_ = nullptr;
+};
+
 class QtDialoge final : public Dialoge {
  public:
   Antwort Meldung(const QString& text) override {
@@ -144,6 +233,23 @@ class QtDialoge final : public Dialoge {
   Antwort Nachricht(QWidget* owner, const QString& text, const QString& caption,
                     Symbol symbol) override {
     return zeigen(owner, caption, text, symbolVon(symbol), Knoepfe::Ok, std::nullopt);
+  }
+  Antwort Satzdialog(const Satzmeldung& m, std::optional<QPoint> pos) override {
+    if (endet) return Antwort::Abgebrochen;
+    QWidget* owner = Besitzer();
+    Satzfenster box(m, owner);
+    FensterEinrichten(box, Fensterart::Dialog);
+    SetzeBesitzer(box, owner);
+    box.adjustSize();
+    if (pos) {
+      SetzePlatz(box, *pos);
+    } else {
+      AufDemBildschirmHalten(box);
+    }
+    box.exec();
+    // The application quit under it: no answer was given.
+    if (endet) return Antwort::Abgebrochen;
+    return box.antwort;
   }
 };
 
@@ -167,6 +273,12 @@ Dialoge& EchterDialogdienst() {
 void BisOk(const std::function<Antwort()>& zeigen) {
   while (zeigen() != Antwort::Ok && !endet) {
   }
+}
+
+Antwort BisOkOderWeg(const std::function<Antwort()>& zeigen) {
+  Antwort a = zeigen();
+  while (a != Antwort::Ok && a != Antwort::Weg && !endet) a = zeigen();
+  return a;
 }
 
 bool AnwendungEndet() { return endet; }

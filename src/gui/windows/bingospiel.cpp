@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
@@ -130,6 +131,7 @@ QPoint TBingoForm::AussenLinksOben() const { return mapToGlobal(QPoint(0, 0)) - 
 void TBingoForm::Init() {
   ablauf_.SetzeAutomatik(AutomatikAus(kontext_.ErstesArgument));
   ablauf_.SetzeUhrzeit(ZeitAnzeigen ? Jetzt : std::function<Uhrzeit()>());
+  ablauf_.SetzeFehlerhilfe(kontext_.Lehrkraft.Fehlerhilfe);
   ablauf_.NeuesSpiel();
 }
 
@@ -190,32 +192,34 @@ void TBingoForm::MeldungenZeigen() {
     const Spielmeldung meldung = *offen;
     const QString text = QString::fromStdString(meldung.text);
     std::function<Antwort()> zeigen;
+    std::optional<QPoint> platz;
+    // Over the other board's top-left corner, not over the solution.
+    const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
+    const QPoint ecke = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
     switch (meldung.art) {
-      case Meldungsart::Falsch: {
-        const QPoint pos(AussenBreite() / 2, AussenHoehe() / 2);
-        zeigen = [this, text, pos] {
-          return kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
-        };
-        break;
-      }
-      case Meldungsart::Loesung: {
-        // Over the other board's top-left corner, not over the solution.
-        const Zellansicht andere = Ansicht(3 - meldung.brett, {1, 1});
-        const QPoint pos = AussenLinksOben() + PaintBox1->pos() + QPoint(andere.X, andere.Y);
-        zeigen = [this, text, pos] {
-          return kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, pos);
-        };
-        break;
-      }
-      case Meldungsart::Gewonnen: {
-        const QString titel =
-            meldung.computer ? QStringLiteral("Schade!") : QStringLiteral("Gratulation!");
-        const Symbol symbol = meldung.computer ? Symbol::Stopp : Symbol::Ausruf;
-        zeigen = [this, text, titel, symbol] {
-          return kontext_.Dialogdienst().Nachricht(this, text, titel, symbol);
-        };
-        break;
-      }
+      case Meldungsart::Falsch:
+      case Meldungsart::Zeit: platz = QPoint(AussenBreite() / 2, AussenHoehe() / 2); break;
+      case Meldungsart::Loesung: platz = ecke; break;
+      case Meldungsart::Gewonnen: break;
+    }
+    if (meldung.hinweis) {
+      // The right cell is marked on the board on turn: every message of the
+      // mistake help leaves that board free.
+      platz = ecke;
+      if (!FehlermeldungZeigen(meldung, platz)) ablauf_.MeldungBestaetigt();
+      continue;
+    }
+    if (meldung.art == Meldungsart::Gewonnen) {
+      const QString titel =
+          meldung.computer ? QStringLiteral("Schade!") : QStringLiteral("Gratulation!");
+      const Symbol symbol = meldung.computer ? Symbol::Stopp : Symbol::Ausruf;
+      zeigen = [this, text, titel, symbol] {
+        return kontext_.Dialogdienst().Nachricht(this, text, titel, symbol);
+      };
+    } else {
+      zeigen = [this, text, platz] {
+        return kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, text, Knoepfe::Ok, platz);
+      };
     }
     meldungOffen_ = true;
     BisOk(zeigen);
@@ -224,6 +228,84 @@ void TBingoForm::MeldungenZeigen() {
   }
   // A fault of the practice log is told after the game, never between its turns.
   if (Spiel().SpielAus) ProtokollstoerungZeigen(kontext_);
+}
+
+bool TBingoForm::FehlermeldungZeigen(const Spielmeldung& meldung, std::optional<QPoint> pos) {
+  const Satzmeldung satz = Fehlermeldung(meldung);
+  // Under the message, and under the help it may open, no input of the game counts.
+  meldungOffen_ = true;
+  const Antwort antwort =
+      BisOkOderWeg([&] { return kontext_.Dialogdienst().Satzdialog(satz, pos); });
+  if (antwort != Antwort::Weg || !ablauf_.Loesungsweg()) {
+    meldungOffen_ = false;
+    return false;
+  }
+  if (hilfefenster_) {
+    hilfefenster_->SetzeFall(meldung.hinweis->fall, true);
+    hilfefenster_->exec();
+  }
+  meldungOffen_ = false;
+  // The engine passes the turn now, as after the message.
+  ablauf_.HilfeGeschlossen();
+  return true;
+}
+
+QImage TBingoForm::Satzbild(const std::function<int(PaintBox& box, int y)>& zeichnen) {
+  PaintBox box(nullptr, clBtnFace);
+  box.Satz = PaintBox2->Satz;
+  // Numerator over denominator about the axis, with a few rows to spare.
+  const int hoehe = 2 * (box.Satz.BruchHoehe + 8);
+  box.resize(2000, hoehe);
+  const int breite = std::clamp(zeichnen(box, hoehe / 2) + 2, 1, box.width());
+  const QImage& bild = box.flaeche().Bild();
+  const qreal r = bild.devicePixelRatio();
+  QImage ausschnitt = bild.copy(0, 0, qRound(breite * r), qRound(hoehe * r));
+  ausschnitt.setDevicePixelRatio(r);
+  return ausschnitt;
+}
+
+Satzmeldung TBingoForm::Fehlermeldung(const Spielmeldung& meldung) {
+  const Fehlerhinweis& h = *meldung.hinweis;
+  const Aufgabenart* art = ArtZuCode(h.fall.Art);
+  const Antwortform form = art ? art->anzeige.antwort : Antwortform::Bruch;
+  const auto text = [](const char* s) { return QString::fromUtf8(s); };
+  Satzmeldung m;
+  m.typ = DialogTyp::Fehler;
+  m.vorgelesen = QString::fromStdString(h.vorgelesen);
+  m.zeilen.push_back({QString::fromStdString(meldung.text), {}, {}, {}});
+  if (h.gewaehlt) {
+    const TBruch wert = *h.gewaehlt;
+    m.zeilen.push_back({text(kDuHast), Satzbild([&](PaintBox& box, int y) {
+                          AntwortZeichnen(wert, form, 2, y, box, clBtnFace);
+                          return box.canvas().PenPos.x;
+                        }),
+                        text(kGewaehlt), QString::fromStdString(AntwortGesprochen(wert, form))});
+  }
+  // The task as the game shows it, then its answer as the cells write it.
+  const Hilfefall fall = h.fall;
+  const bool bild = art && art->IstBildart();
+  m.zeilen.push_back({text(kRichtigIst),
+                      Satzbild([&](PaintBox& box, int y) {
+                        int x = 2;
+                        if (bild) {
+                          BildZeichnen(fall.Bild, box, kontext_.Farbzufall);
+                          x = box.Height() + 10;
+                        } else {
+                          x += AufgabeZeichnen(fall.Aufgabe, x, y, box, clBtnFace, Loeschen::Nein,
+                                               MitErgebnis::Nein) +
+                               5;
+                        }
+                        TBruch antwort = fall.Ergebnis;
+                        if (art) InLoesungsform(antwort, art->anzeige.loesung);
+                        AntwortZeichnen(antwort, form, x, y, box, clBtnFace);
+                        return box.canvas().PenPos.x;
+                      }),
+                      {},
+                      QString::fromStdString(AufgabeGesprochen(fall) + " " +
+                                             AntwortGesprochen(fall.Ergebnis, form))});
+  if (!h.satz.empty()) m.zeilen.push_back({QString::fromStdString(h.satz), {}, {}, {}});
+  if (art && art->anzeige.hilfe != Hilfe::KeinFenster) m.weg = text(kSoGehts);
+  return m;
 }
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
@@ -401,12 +483,16 @@ void TBingoForm::LoesungZurueckgenommen(int brett, Feld feld) {
 
 void TBingoForm::MeldungAuf(const Spielmeldung& meldung) {
   FokusZeigen();
-  Ansagen(Zeilenumbrueche(QString::fromStdString(meldung.text)));
+  // With the mistake help, the right answer spoken.
+  Ansagen(Zeilenumbrueche(
+      QString::fromStdString(meldung.hinweis ? meldung.hinweis->vorgelesen : meldung.text)));
 }
 
 void TBingoForm::MeldungZu(const Spielmeldung& /*meldung*/) { FokusZeigen(); }
 
 void TBingoForm::HilfeAuf(const Zug& /*zug*/) { FokusZeigen(); }
+
+void TBingoForm::LoesungswegAuf(const Zug& /*zug*/) { FokusZeigen(); }
 
 void TBingoForm::ZugGewechselt(int /*brett*/) { FokusZeigen(); }
 

@@ -133,6 +133,7 @@ class TBingoForm : public MitFlaeche<QDialog>,
   void MeldungAuf(const Spielmeldung& meldung) override;
   void MeldungZu(const Spielmeldung& meldung) override;
   void HilfeAuf(const Zug& zug) override;
+  void LoesungswegAuf(const Zug& zug) override;
   void ZugGewechselt(int brett) override;
   void SpielBeendet(int sieger) override;
   void UhrGestartet() override;
@@ -152,6 +153,14 @@ class TBingoForm : public MitFlaeche<QDialog>,
   /// tells the engine; then what follows. Not from inside a message's own
   /// modal loop: one message at a time.
   void MeldungenZeigen();
+  /// A message with the mistake help: its lines with the typeset task and
+  /// answer and the value pressed; its "&So geht's" opens the help for the
+  /// missed task with the solution shown. Whether the help was opened.
+  bool FehlermeldungZeigen(const Spielmeldung& meldung, std::optional<QPoint> pos);
+  Satzmeldung Fehlermeldung(const Spielmeldung& meldung);
+  /// What zeichnen typesets on a line of the game's font heights about axis
+  /// y, in button face; zeichnen returns where its drawing ends.
+  QImage Satzbild(const std::function<int(PaintBox& box, int y)>& zeichnen);
   /// The view of a new game: frame in the centres, buttons, layout and place.
   void Einrichten();
   /// Draws a cell of a board as it looks now (or in the look given), with the

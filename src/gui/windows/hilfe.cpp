@@ -227,6 +227,7 @@ void THelpForm::Aktivieren() {
   BeispielBox->flaeche().Loeschen();
   init();
   FormPaint();
+  if (loesungZeigen_) LoesButtonClick();
 }
 
 void THelpForm::changeEvent(QEvent* event) {

@@ -32,8 +32,12 @@ class THelpForm : public QDialog {
   QPushButton* LoesButton;
   QPushButton* Button1;
 
-  /// The task to explain at the next showing: the game's task on show.
-  void SetzeFall(const Hilfefall& fall) { fall_ = fall; }
+  /// The task to explain at the next showing: the game's task on show, or
+  /// the missed one after a mistake, whose solution is then shown at once.
+  void SetzeFall(const Hilfefall& fall, bool loesungZeigen = false) {
+    fall_ = fall;
+    loesungZeigen_ = loesungZeigen;
+  }
   const Hilfefall& Fall() const { return fall_; }
 
   /// Activation: explanation, example records and example drawing from the task.
@@ -85,4 +89,5 @@ class THelpForm : public QDialog {
   TBeispielsatz beispielsatz_;
   bool aktivierungOffen_ = false;  ///< shown, and init has not run for this showing yet
   bool verlassen_ = false;         ///< Button1Click is closing the window
+  bool loesungZeigen_ = false;     ///< the solution is shown as the window comes up
 };

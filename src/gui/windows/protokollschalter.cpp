@@ -82,9 +82,10 @@ void Protokollweiche::AufgabeGestellt(const Zug& zug) {
   Weiter(schreiber_.get(), fuer_, kontext_.Uebungsprotokoll.get(),
          [&](Protokollschreiber& s) { s.AufgabeGestellt(zug); });
 }
-void Protokollweiche::Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig) {
+void Protokollweiche::Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig,
+                                const std::string& fehler) {
   Weiter(schreiber_.get(), fuer_, kontext_.Uebungsprotokoll.get(),
-         [&](Protokollschreiber& s) { s.Gedrueckt(zug, feld, wert, richtig); });
+         [&](Protokollschreiber& s) { s.Gedrueckt(zug, feld, wert, richtig, fehler); });
 }
 void Protokollweiche::Gepasst(const Zug& zug, std::optional<Feld> loesung) {
   Weiter(schreiber_.get(), fuer_, kontext_.Uebungsprotokoll.get(),

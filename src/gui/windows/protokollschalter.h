@@ -33,7 +33,8 @@ class Protokollweiche final : public Spielbeobachter {
 
   void SpielBegonnen(const Spieleinstellungen& einst) override;
   void AufgabeGestellt(const Zug& zug) override;
-  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig) override;
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch& wert, bool richtig,
+                 const std::string& fehler) override;
   void Gepasst(const Zug& zug, std::optional<Feld> loesung) override;
   void ZeitAbgelaufen(const Zug& zug) override;
   void HilfeAuf(const Zug& zug) override;

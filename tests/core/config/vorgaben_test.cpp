@@ -38,6 +38,7 @@ struct Erwartet {
   Gegnervorgabe gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> fest{};
   Protokollvorgabe protokoll = Protokollvorgabe::Frei;
+  bool fehlerhilfe = true;
   std::vector<std::string> hinweise{};
 };
 
@@ -67,6 +68,7 @@ TEST_P(Vorgabendatei, GivesItsChoicesAndNotesWhatCannotCount) {
   EXPECT_EQ(v.Gegner, e.gegner);
   EXPECT_EQ(v.Festgelegt, e.fest);
   EXPECT_EQ(v.Protokoll, e.protokoll);
+  EXPECT_EQ(v.Fehlerhilfe, e.fehlerhilfe);
   EXPECT_EQ(v.Hinweise, e.hinweise);
   // Angeboten follows the list; without one, every kind of the catalogue.
   for (const Aufgabenart& art : Aufgabenarten()) {
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"only the older keys", "UserFile=schueler.txt\r\nBingoZeit=JA\r\n", {}},
     Fall{"empty values are missing keys",
          "Aufgabenarten=\r\nZahlenraum=\r\nBedenkzeit=\r\nCursortempo=\r\nKuerzen=\r\n"
-         "Gegner=\r\nFestlegen=\r\nProtokoll=\r\n", {}},
+         "Gegner=\r\nFestlegen=\r\nProtokoll=\r\nFehlerhilfe=\r\n", {}},
     Fall{"commented out", ";Bedenkzeit=10\r\n;Aufgabenarten=Plus\r\n", {}},
 
     // ------------------------------------------------ Aufgabenarten
@@ -172,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"unknown words", "Kuerzen=vielleicht\r\nGegner=Roboter\r\n",
          {.hinweise = {"Kuerzen=vielleicht: erlaubt sind fragen, ja und nein. Es gilt fragen.",
                        "Gegner=Roboter: erlaubt sind frei, Computer und Mensch. Es gilt frei."}}},
+
+    // ------------------------------------------------ Fehlerhilfe
+    Fall{"the mistake help off", "Fehlerhilfe=NEIN\r\n", {.fehlerhilfe = false}},
+    Fall{"the mistake help on, as without the key", "Fehlerhilfe = ja\r\n", {}},
+    Fall{"the last line counts", "Fehlerhilfe=nein\r\nFehlerhilfe=ja\r\n", {}},
+    Fall{"an unknown word: on", "Fehlerhilfe=aus\r\n",
+         {.hinweise = {"Fehlerhilfe=aus: erlaubt sind ja und nein. Es gilt ja."}}},
 
     // ------------------------------------------------ Festlegen
     Fall{"fixed fields, each once", "Gegner=Mensch\r\nFestlegen=bedenkzeit,Gegner,BEDENKZEIT\r\n",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/exercises/katalog.h"
+#include "core/exercises/ziehen.h"
 #include "core/game/protokoll.h"
 
 namespace {
@@ -32,9 +33,10 @@ class Mitschrift final : public Spielbeobachter {
     aufgaben.push_back(zug);
     zeilen.push_back("aufgabe " + std::to_string(zug.brett));
   }
-  void Gedrueckt(const Zug& zug, Feld feld, const TBruch&, bool richtig) override {
+  void Gedrueckt(const Zug& zug, Feld feld, const TBruch&, bool richtig,
+                 const std::string& fehler) override {
     zeilen.push_back("druck " + std::to_string(zug.brett) + " " + FeldText(feld) +
-                     (richtig ? " richtig" : " falsch"));
+                     (richtig ? " richtig" : " falsch") + (fehler.empty() ? "" : " " + fehler));
   }
   void Gepasst(const Zug& zug, std::optional<Feld> loesung) override {
     zeilen.push_back("pass " + std::to_string(zug.brett) +
@@ -45,6 +47,12 @@ class Mitschrift final : public Spielbeobachter {
   }
   void HilfeAuf(const Zug&) override { zeilen.push_back("hilfe-auf"); }
   void HilfeZu(const Zug&) override { zeilen.push_back("hilfe-zu"); }
+  void LoesungswegAuf(const Zug& zug) override {
+    zeilen.push_back("weg-auf " + std::to_string(zug.brett));
+  }
+  void LoesungswegZu(const Zug& zug) override {
+    zeilen.push_back("weg-zu " + std::to_string(zug.brett));
+  }
   void ComputerBeginnt(const Zug& zug, std::optional<Feld>) override {
     zeilen.push_back("computer-beginnt " + std::to_string(zug.brett));
   }
@@ -241,110 +249,182 @@ TEST_F(Ablauf, APersonAgainstTheComputerWithEveryKindOfAnswer) {
   einst.Bedenkzeit = 1;
   std::mt19937 wahl(4711);
   std::map<Tun, int> getan;
-  for (const Aufgabenart& art : Aufgabenarten()) {
-    einst.Aufgabenart = art.Code;
-    for (const bool personZuerst : {true, false}) {
-      einst.Spieler1 = personZuerst ? "Anna" : "PC";
-      einst.Spieler2 = personZuerst ? "PC" : "Anna";
-      for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(std::to_string(art.Code) + (personZuerst ? " Anna first" : " PC first") +
-                     " seed " + std::to_string(seed));
-        Neu(seed);
-        for (int runde = 0; !spiel.SpielAus; ++runde) {
-          ASSERT_LT(runde, 1000);
-          if (const Spielmeldung* m = ablauf.OffeneMeldung()) {
-            ASSERT_EQ(m->art, Meldungsart::Gewonnen) << "other messages are answered below";
-            ablauf.MeldungBestaetigt();
-            continue;
-          }
-          ASSERT_TRUE(ablauf.NimmtEingabe()) << "the computer moved; a person's turn is on";
-          const bool anna1 = ablauf.Spieler1AmZug();
-          TBrett& brett = ablauf.BrettAmZug();
-          const std::size_t aufgaben = mitschrift.aufgaben.size();
-          const std::size_t zeilen = mitschrift.zeilen.size();
-          const std::optional<Feld> richtig = Passendes(true), falsch = Passendes(false);
-          Tun tun = static_cast<Tun>(wahl() % 5);
-          if ((tun == Tun::RichtigDruecken && !richtig) || (tun == Tun::FalschDruecken && !falsch))
-            tun = Tun::Passen;
-          ++getan[tun];
-          // Whose turn comes after this one, unless the game is won.
-          bool wechsel = true;
-          switch (tun) {
-            case Tun::RichtigDruecken: {
-              const Druck d = ablauf.Druecken(*richtig);
-              EXPECT_EQ(d.art, Druck::Art::Richtig);
-              EXPECT_FALSE(brett(richtig->k, richtig->l).Frei);
-              break;
-            }
-            case Tun::FalschDruecken: {
-              const int vorher = Genommen(ablauf.BrettAmZug());
-              EXPECT_EQ(ablauf.Druecken(*falsch).art, Druck::Art::Falsch);
-              const Spielmeldung* m = ablauf.OffeneMeldung();
-              ASSERT_NE(m, nullptr);
-              EXPECT_EQ(m->text, "Schade! Das war leider falsch!");
-              EXPECT_EQ(m->feld, *falsch);
-              EXPECT_EQ(ablauf.Druecken(richtig.value_or(*falsch)).art, Druck::Art::Ignoriert);
-              EXPECT_FALSE(ablauf.Passen()) << "nothing counts while a message is up";
-              EXPECT_EQ(Genommen(ablauf.BrettAmZug()), vorher);
+  int wege = 0, benannt = 0;
+  // With the mistake help, each mistake's message shows the missed task and
+  // the right cell where open; it is confirmed, or its help is opened, which
+  // holds everything off until it is closed, and then the turn passes as well.
+  for (const bool hilfe : {false, true})
+    for (const Aufgabenart& art : Aufgabenarten()) {
+      ablauf.SetzeFehlerhilfe(hilfe);
+      const auto beantworten = [&](const TBruch& ergebnis) {
+        const Spielmeldung* m = ablauf.OffeneMeldung();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->hinweis.has_value(), hilfe);
+        if (!hilfe) {
+          EXPECT_FALSE(ablauf.Loesungsweg()) << "no help from a plain message";
+          ablauf.MeldungBestaetigt();
+          return;
+        }
+        EXPECT_EQ(BruchVergleich(m->hinweis->fall.Ergebnis, ergebnis), '=') << "the missed task's";
+        EXPECT_FALSE(m->hinweis->vorgelesen.empty());
+        // The right cell where one is open on the board on turn.
+        bool offen = false;
+        for (const MyButton& z : ablauf.BrettAmZug().Zellen) {
+          offen = offen || (z.Frei && Passt(z.Ergebnis, ergebnis));
+        }
+        EXPECT_EQ(ablauf.Loesung().has_value(), offen);
+        if (ablauf.Loesung()) {
+          EXPECT_TRUE(Passt(ablauf.Zelle(ablauf.Loesung()->second).Ergebnis, ergebnis));
+        }
+        if (wahl() % 2 == 0) {
+          ablauf.MeldungBestaetigt();
+          return;
+        }
+        const std::size_t vorher = mitschrift.aufgaben.size();
+        ASSERT_TRUE(ablauf.Loesungsweg());
+        EXPECT_FALSE(ablauf.Loesungsweg()) << "once";
+        EXPECT_TRUE(ablauf.LoesungswegOffen());
+        EXPECT_EQ(ablauf.OffeneMeldung(), nullptr);
+        EXPECT_EQ(ablauf.Loesung(), std::nullopt) << "the red cell went with the message";
+        EXPECT_FALSE(ablauf.NimmtEingabe());
+        EXPECT_FALSE(ablauf.HilfeOeffnen());
+        EXPECT_EQ(BruchVergleich(ablauf.HilfeFall().Ergebnis, ergebnis), '=') << "not a new task";
+        for (int t = 0; t < 30; ++t) EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
+        ablauf.NeueAufgabe();
+        EXPECT_EQ(mitschrift.aufgaben.size(), vorher) << "no turn while the help is up";
+        ++wege;
+        ablauf.HilfeGeschlossen();
+        EXPECT_FALSE(ablauf.HilfeOffen());
+      };
+      einst.Aufgabenart = art.Code;
+      for (const bool personZuerst : {true, false}) {
+        einst.Spieler1 = personZuerst ? "Anna" : "PC";
+        einst.Spieler2 = personZuerst ? "PC" : "Anna";
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+          SCOPED_TRACE(std::to_string(art.Code) + (personZuerst ? " Anna first" : " PC first") +
+                       " seed " + std::to_string(seed));
+          Neu(seed);
+          for (int runde = 0; !spiel.SpielAus; ++runde) {
+            ASSERT_LT(runde, 1000);
+            if (const Spielmeldung* m = ablauf.OffeneMeldung()) {
+              ASSERT_EQ(m->art, Meldungsart::Gewonnen) << "other messages are answered below";
               ablauf.MeldungBestaetigt();
-              break;
+              continue;
             }
-            case Tun::Passen: {
-              // Wrong only where an open cell holds the identical answer.
-              std::optional<Feld> loesung;
-              for (const MyButton& z : ablauf.BrettAmZug().Zellen) {
-                if (z.Frei && BruchVergleich(z.Ergebnis, spiel.AktErgebnis) == '=') loesung = z.Ort;
+            ASSERT_TRUE(ablauf.NimmtEingabe()) << "the computer moved; a person's turn is on";
+            const bool anna1 = ablauf.Spieler1AmZug();
+            TBrett& brett = ablauf.BrettAmZug();
+            const std::size_t aufgaben = mitschrift.aufgaben.size();
+            const std::size_t zeilen = mitschrift.zeilen.size();
+            const std::optional<Feld> richtig = Passendes(true), falsch = Passendes(false);
+            Tun tun = static_cast<Tun>(wahl() % 5);
+            if ((tun == Tun::RichtigDruecken && !richtig) ||
+                (tun == Tun::FalschDruecken && !falsch))
+              tun = Tun::Passen;
+            ++getan[tun];
+            // Whose turn comes after this one, unless the game is won.
+            bool wechsel = true;
+            switch (tun) {
+              case Tun::RichtigDruecken: {
+                const Druck d = ablauf.Druecken(*richtig);
+                EXPECT_EQ(d.art, Druck::Art::Richtig);
+                EXPECT_FALSE(brett(richtig->k, richtig->l).Frei);
+                break;
               }
-              ASSERT_TRUE(ablauf.Passen());
-              if (loesung) {
+              case Tun::FalschDruecken: {
+                const int vorher = Genommen(ablauf.BrettAmZug());
+                const TBruch ergebnis = spiel.AktErgebnis,
+                             wert = brett(falsch->k, falsch->l).Ergebnis;
+                EXPECT_EQ(ablauf.Druecken(*falsch).art, Druck::Art::Falsch);
                 const Spielmeldung* m = ablauf.OffeneMeldung();
                 ASSERT_NE(m, nullptr);
-                EXPECT_EQ(m->text, "Das ist die Lösung!");
-                EXPECT_EQ(m->feld, *loesung);
-                EXPECT_EQ(ablauf.Loesung(), (std::pair{anna1 ? 1 : 2, *loesung}));
-                EXPECT_TRUE(ablauf.Zelle(*loesung).Frei) << "shown, not taken";
-                ablauf.MeldungBestaetigt();
-                EXPECT_EQ(ablauf.Loesung(), std::nullopt);
-                EXPECT_TRUE(brett(loesung->k, loesung->l).Frei);
-              } else {
-                const std::vector<std::string> danach = mitschrift.Ab(zeilen);
-                ASSERT_GE(danach.size(), 2u);
-                EXPECT_TRUE(danach[1].starts_with("wechsel")) << "no message: " << danach[1];
+                EXPECT_EQ(m->text, "Schade! Das war leider falsch!");
+                EXPECT_EQ(m->feld, *falsch);
+                if (m->hinweis) {
+                  ASSERT_TRUE(m->hinweis->gewaehlt);
+                  EXPECT_EQ(BruchVergleich(*m->hinweis->gewaehlt, wert), '=')
+                      << "the value pressed";
+                  benannt += !m->hinweis->fehler.empty();
+                }
+                EXPECT_EQ(ablauf.Druecken(richtig.value_or(*falsch)).art, Druck::Art::Ignoriert);
+                EXPECT_FALSE(ablauf.Passen()) << "nothing counts while a message is up";
+                EXPECT_EQ(Genommen(ablauf.BrettAmZug()), vorher);
+                beantworten(ergebnis);
+                break;
               }
-              break;
+              case Tun::Passen: {
+                // Wrong only where an open cell holds the identical answer.
+                std::optional<Feld> loesung;
+                for (const MyButton& z : ablauf.BrettAmZug().Zellen) {
+                  if (z.Frei && BruchVergleich(z.Ergebnis, spiel.AktErgebnis) == '=')
+                    loesung = z.Ort;
+                }
+                const TBruch ergebnis = spiel.AktErgebnis;
+                ASSERT_TRUE(ablauf.Passen());
+                if (loesung) {
+                  const Spielmeldung* m = ablauf.OffeneMeldung();
+                  ASSERT_NE(m, nullptr);
+                  EXPECT_EQ(m->text, "Das ist die Lösung!");
+                  EXPECT_EQ(m->feld, *loesung);
+                  EXPECT_EQ(ablauf.Loesung(), (std::pair{anna1 ? 1 : 2, *loesung}));
+                  EXPECT_TRUE(ablauf.Zelle(*loesung).Frei) << "shown, not taken";
+                  if (m->hinweis) {
+                    EXPECT_FALSE(m->hinweis->gewaehlt);
+                  }
+                  beantworten(ergebnis);
+                  EXPECT_EQ(ablauf.Loesung(), std::nullopt);
+                  EXPECT_TRUE(brett(loesung->k, loesung->l).Frei);
+                } else {
+                  const std::vector<std::string> danach = mitschrift.Ab(zeilen);
+                  ASSERT_GE(danach.size(), 2u);
+                  EXPECT_TRUE(danach[1].starts_with("wechsel")) << "no message: " << danach[1];
+                }
+                break;
+              }
+              case Tun::Hilfe: {
+                ASSERT_TRUE(ablauf.HilfeOeffnen());
+                EXPECT_FALSE(ablauf.HilfeOeffnen());
+                EXPECT_EQ(ablauf.HilfeFall().Ergebnis.Zaehler, spiel.AktErgebnis.Zaehler);
+                for (int t = 0; t < 30; ++t) EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
+                ablauf.HilfeGeschlossen();
+                wechsel = false;
+                break;
+              }
+              case Tun::ZeitAblaufen: {
+                // A thinking time of 1 s: ten ticks wipe the disc, the 11th passes the turn.
+                const TBruch ergebnis = spiel.AktErgebnis;
+                for (int t = 1; t <= 10; ++t) ASSERT_EQ(ablauf.Ticken(), Tick::Weiter) << t;
+                EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen);
+                // With the help, the time-out's message; without, none (the
+                // computer, at once on turn, may have won meanwhile).
+                const Spielmeldung* m = ablauf.OffeneMeldung();
+                EXPECT_EQ(m && m->art == Meldungsart::Zeit, hilfe);
+                if (hilfe) {
+                  EXPECT_EQ(ablauf.OffeneMeldung()->text, "Die Zeit ist um!");
+                  EXPECT_EQ(ablauf.Spieler1AmZug(), anna1) << "the turn passes after it";
+                  beantworten(ergebnis);
+                }
+                break;
+              }
             }
-            case Tun::Hilfe: {
-              ASSERT_TRUE(ablauf.HilfeOeffnen());
-              EXPECT_FALSE(ablauf.HilfeOeffnen());
-              EXPECT_EQ(ablauf.HilfeFall().Ergebnis.Zaehler, spiel.AktErgebnis.Zaehler);
-              for (int t = 0; t < 30; ++t) EXPECT_EQ(ablauf.Ticken(), Tick::Ignoriert);
-              ablauf.HilfeGeschlossen();
-              wechsel = false;
-              break;
-            }
-            case Tun::ZeitAblaufen: {
-              // A thinking time of 1 s: ten ticks wipe the disc, the 11th passes the turn.
-              for (int t = 1; t <= 10; ++t) ASSERT_EQ(ablauf.Ticken(), Tick::Weiter) << t;
-              EXPECT_EQ(ablauf.Ticken(), Tick::Abgelaufen);
-              break;
-            }
+            if (spiel.SpielAus || ablauf.OffeneMeldung()) continue;
+            // The person's next task: after help the same player's; after a move the
+            // computer's turn came in between (or the person is on turn again after it).
+            ASSERT_GT(mitschrift.aufgaben.size(), aufgaben) << "a new turn began";
+            const Zug& naechste = mitschrift.aufgaben[aufgaben];
+            EXPECT_EQ(naechste.brett == 1, wechsel ? !anna1 : anna1);
+            EXPECT_EQ(naechste.computer, wechsel);
+            EXPECT_GT(mitschrift.zeilen.size(), zeilen);
           }
-          if (spiel.SpielAus || ablauf.OffeneMeldung()) continue;
-          // The person's next task: after help the same player's; after a move the
-          // computer's turn came in between (or the person is on turn again after it).
-          ASSERT_GT(mitschrift.aufgaben.size(), aufgaben) << "a new turn began";
-          const Zug& naechste = mitschrift.aufgaben[aufgaben];
-          EXPECT_EQ(naechste.brett == 1, wechsel ? !anna1 : anna1);
-          EXPECT_EQ(naechste.computer, wechsel);
-          EXPECT_GT(mitschrift.zeilen.size(), zeilen);
         }
       }
     }
-  }
   for (const Tun tun :
        {Tun::RichtigDruecken, Tun::FalschDruecken, Tun::Passen, Tun::Hilfe, Tun::ZeitAblaufen}) {
-    EXPECT_GT(getan[tun], 50) << "each answer was tried: " << static_cast<int>(tun);
+    EXPECT_GT(getan[tun], 100) << "each answer was tried: " << static_cast<int>(tun);
   }
+  EXPECT_GT(wege, 50) << "the help of a mistake was opened";
+  EXPECT_GT(benannt, 5) << "typical mistakes were named";
 }
 
 // Every input entry is guarded by the engine's own state alike: in each
@@ -395,11 +475,27 @@ TEST_F(Ablauf, EveryEntryIsDroppedWhileNoPersonsTaskWaits) {
          Neu(2);
          ablauf.Verborgen();
        }},
+      {"with a mistake's message up",
+       [&] {
+         ablauf.SetzeFehlerhilfe(true);
+         Neu(2);
+         ablauf.Druecken(*Passendes(false));
+         ASSERT_NE(ablauf.OffeneMeldung(), nullptr);
+       }},
+      {"with the help of a mistake up",
+       [&] {
+         ablauf.SetzeFehlerhilfe(true);
+         Neu(2);
+         ablauf.Druecken(*Passendes(false));
+         ASSERT_TRUE(ablauf.Loesungsweg());
+       }},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     ablauf.Gezeigt();
+    ablauf.SetzeFehlerhilfe(false);
     fall.herstellen();
+    const bool hilfeMeldung = ablauf.OffeneMeldung() && ablauf.OffeneMeldung()->hinweis;
     const Spielzustand vorher = spiel;
     const std::size_t zeilen = mitschrift.zeilen.size();
     const int gewischt = mitschrift.uhrGewischt;
@@ -409,6 +505,10 @@ TEST_F(Ablauf, EveryEntryIsDroppedWhileNoPersonsTaskWaits) {
     }
     EXPECT_FALSE(ablauf.Passen());
     EXPECT_FALSE(ablauf.HilfeOeffnen());
+    // The help of a mistake only from its message (checked last: it would close it).
+    if (!hilfeMeldung) {
+      EXPECT_FALSE(ablauf.Loesungsweg());
+    }
     // Before the first task a new one is what comes next; elsewhere none may begin.
     if (std::string(fall.name) != "before the first task") ablauf.NeueAufgabe();
     for (int t = 0; t < 30; ++t) EXPECT_NE(ablauf.Ticken(), Tick::Abgelaufen);
@@ -697,6 +797,68 @@ TEST_F(Ablauf, TheTurnLogTellsTheEndAndATimeOut) {
   EXPECT_EQ(ende, (std::vector<std::string>{"druck brett=2 feld=5,5 richtig",
                                             "meldung-auf Ben hat gewonnen!", "meldung-zu",
                                             "ende brett=2"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The mistake help in the engine's events and the turn log: a wrong press
+// with a typical mistake (1/5 + 2/5 pressed as 3/10) names it in the press
+// event and its line, the message shows the missed task and the right cell,
+// "&So geht's" closes the message and opens the help, closing it passes the
+// turn once; a time-out's message the same.
+TEST_F(Ablauf, TheHelpOfAMistakeInEventsAndTheTurnLog) {
+  Zeilen datei;
+  Zugprotokoll protokoll(datei);
+  ablauf.Anmelden(protokoll);
+  ablauf.SetzeFehlerhilfe(true);
+  einst.Aufgabenart = 101;
+  einst.Bedenkzeit = 1;
+  Neu(5);
+  // The task on show 1/5 + 2/5; a cell 3/10 to press and the answer at (4, 4).
+  AufgabeSetzen(spiel.AktAufgabe, baukasten::BruchAus(0, 1, 5), baukasten::BruchAus(0, 2, 5), "+");
+  BruchSetzen(spiel.AktErgebnis, 0, 3, 5);
+  for (MyButton& z : spiel.Brett1.Zellen) BruchSetzen(z.Ergebnis, 9, 0, 0);
+  BruchSetzen(spiel.Brett1(2, 2).Ergebnis, 0, 3, 10);
+  BruchSetzen(spiel.Brett1(4, 4).Ergebnis, 0, 6, 10);  // the right value in another form
+  const std::size_t ab = mitschrift.zeilen.size(), zeilen = datei.zeilen.size();
+  ASSERT_EQ(ablauf.Druecken({2, 2}).art, Druck::Art::Falsch);
+  const Spielmeldung* m = ablauf.OffeneMeldung();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->hinweis);
+  EXPECT_EQ(m->hinweis->fehler, "nenner-addiert");
+  EXPECT_EQ(m->hinweis->satz, "Vorsicht: Nenner werden beim Addieren nicht addiert.");
+  EXPECT_EQ(m->hinweis->vorgelesen,
+            "Schade! Das war leider falsch! Du hast drei Zehntel gewählt. Richtig ist: drei "
+            "Fünftel. Vorsicht: Nenner werden beim Addieren nicht addiert.");
+  EXPECT_EQ(ablauf.Loesung(), (std::pair{1, Feld{4, 4}})) << "the same value counts as right";
+  ASSERT_TRUE(ablauf.Loesungsweg());
+  ablauf.HilfeGeschlossen();
+  EXPECT_EQ(mitschrift.Ab(ab),
+            (std::vector<std::string>{"druck 1 2,2 falsch nenner-addiert", "loesung 1 4,4",
+                                      "meldung-auf Schade! Das war leider falsch!", "meldung-zu",
+                                      "loesung-weg 1 4,4", "weg-auf 1", "weg-zu 1", "wechsel 2",
+                                      "aufgabe 2"}));
+  const std::vector<std::string> log(datei.zeilen.begin() + static_cast<long>(zeilen),
+                                     datei.zeilen.end());
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[0], "druck brett=1 feld=2,2 falsch fehler=nenner-addiert");
+  EXPECT_EQ(log[3], "loesungsweg-auf brett=1");
+  EXPECT_EQ(log[4], "loesungsweg-zu brett=1");
+  EXPECT_TRUE(log[5].starts_with("aufgabe brett=2 ")) << log[5];
+
+  // Ben lets the time run out: its message, confirmed; then Anna's turn.
+  for (int t = 0; t < 11; ++t) ablauf.Ticken();
+  m = ablauf.OffeneMeldung();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->art, Meldungsart::Zeit);
+  EXPECT_FALSE(m->hinweis->gewaehlt);
+  EXPECT_FALSE(ablauf.Spieler1AmZug()) << "until it is confirmed";
+  ablauf.MeldungBestaetigt();
+  EXPECT_TRUE(ablauf.Spieler1AmZug());
+  EXPECT_EQ(datei.zeilen[datei.zeilen.size() - 4], "zeit brett=2");
+  EXPECT_EQ(datei.zeilen[datei.zeilen.size() - 3], "meldung-auf Die Zeit ist um!");
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST(CsvExport, ReadBackFieldForField) {
                            i % 2 ? Handlung::Gepasst : Handlung::Gedrueckt, i % 3 != 0,
                            static_cast<int>(1000 * i + 5)));
     zuege.back().anzeigename = namen[i];
+    if (i == 0) zuege.back().fehler = "nenner-addiert";
     speicher.ZugSchreiben(zuege.back());
   }
   Zugsatz hilfe = EinZug(spiel, 20, spiel.beginn.utcMs + 20000, Handlung::Hilfe, std::nullopt, 42);
@@ -102,18 +103,21 @@ TEST(CsvExport, ReadBackFieldForField) {
     EXPECT_EQ(zeilen[i + 1], erwartet);
   }
   // Row 2: 1005 ms, pressed right; the last: the help, neither right nor wrong.
-  EXPECT_EQ(zeilen[2][14], "1,005");
+  EXPECT_EQ(zeilen[2][15], "1,005");
   EXPECT_EQ(zeilen[1][0], "2027-01-15");
   EXPECT_EQ(zeilen[1][1], "09:00:00");
   EXPECT_EQ(zeilen[1][9], "3/4 + 1 1/2");
   EXPECT_EQ(zeilen[1][10], "2 1/4");
   EXPECT_EQ(zeilen[1][11], "gedrückt");
   EXPECT_EQ(zeilen[1][13], "nein");
+  // The first press showed a typical mistake of 101 (plus): its sentence.
+  EXPECT_EQ(zeilen[1][14], "Vorsicht: Nenner werden beim Addieren nicht addiert.");
+  EXPECT_EQ(zeilen[2][14], "");
   EXPECT_EQ(zeilen[2][11], "gepasst");
   EXPECT_EQ(zeilen[2][13], "ja");
   EXPECT_EQ(zeilen.back()[11], "Hilfe");
   EXPECT_EQ(zeilen.back()[13], "");
-  EXPECT_EQ(zeilen.back()[14], "0,042");
+  EXPECT_EQ(zeilen.back()[15], "0,042");
 }
 
 TEST(CsvExport, TheReaderOfTheTestSeesBrokenQuoting) {

@@ -34,6 +34,7 @@ struct Gezeigt {
   int brett = 0;
   Handlung handlung = Handlung::Gedrueckt;
   std::optional<bool> richtig;
+  std::string fehler;  ///< the typical mistake a wrong press showed, if any
   bool operator==(const Gezeigt&) const = default;
 };
 
@@ -51,7 +52,9 @@ std::vector<Gezeigt> PersonenzuegeImZugprotokoll(const std::vector<std::string>&
     } else if (!person) {
       continue;
     } else if (wort == "druck") {
-      zuege.push_back({brett, Handlung::Gedrueckt, z.ends_with("richtig")});
+      const std::size_t fehler = z.find(" fehler=");
+      zuege.push_back({brett, Handlung::Gedrueckt, z.ends_with("richtig"),
+                       fehler == std::string::npos ? std::string() : z.substr(fehler + 8)});
     } else if (wort == "pass") {
       zuege.push_back({brett, Handlung::Gepasst, rest == "richtig"});
     } else if (wort == "zeit") {
@@ -72,6 +75,7 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
                                  [&] { return Um(1'800'000'000'000 + uhr); }};
   std::mt19937 wahl(2024);
   int getan[5] = {};
+  int benannt = 0;  // wrong presses that named a typical mistake
   for (const Aufgabenart& art : Aufgabenarten()) {
     for (const bool personZuerst : {true, false}) {
       SCOPED_TRACE(std::to_string(art.Code) + (personZuerst ? " person first" : " PC first"));
@@ -176,7 +180,8 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
       for (std::size_t i = 0; i < gelesen.size(); ++i) {
         SCOPED_TRACE("turn " + std::to_string(i + 1));
         const Zugsatz& g = gelesen[i];
-        EXPECT_EQ((Gezeigt{g.brett, g.handlung, g.richtig}), gezeigt[i]);
+        EXPECT_EQ((Gezeigt{g.brett, g.handlung, g.richtig, g.fehler}), gezeigt[i]);
+        if (!g.fehler.empty()) ++benannt;
         Zugsatz e = erwartet[i];
         e.id = g.id;
         e.spiel = spiele[0].id;
@@ -184,6 +189,7 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
         e.zeit = g.zeit;
         e.art = art.Code;
         e.richtig = g.richtig;  // from the turn log, compared above
+        e.fehler = g.fehler;    // the same
         EXPECT_EQ(g, e);
         EXPECT_EQ(g.id.size(), 32u);
         EXPECT_FALSE(g.aufgabe.empty());
@@ -194,6 +200,7 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
     }
   }
   for (int i = 0; i < 5; ++i) EXPECT_GT(getan[i], 20) << "each answer was tried: " << i;
+  EXPECT_GT(benannt, 0) << "no wrong press showed a typical mistake";
 }
 
 // The computer against itself (the automatic play) is nobody's practice.

@@ -196,8 +196,11 @@ TEST_F(Speicher, TheSchemaComesFromEveryOlderVersion) {
       SqliteSpeicher speicher(datei);
       const Spielsatz spiel = EinSpiel();
       speicher.SpielSchreiben(spiel);
-      speicher.ZugSchreiben(EinZug(spiel, 1, spiel.beginn.utcMs));
-      EXPECT_EQ(speicher.LetzteZuege(5).size(), 1u);
+      // The newest column too: version 2's typical mistake.
+      Zugsatz zug = EinZug(spiel, 1, spiel.beginn.utcMs);
+      zug.fehler = "nenner-addiert";
+      speicher.ZugSchreiben(zug);
+      EXPECT_EQ(speicher.LetzteZuege(5), std::vector<Zugsatz>{zug});
       EXPECT_EQ(speicher.NeueStoerung(), std::nullopt);
       EXPECT_EQ(Abfrage(datei, "PRAGMA user_version"), std::to_string(kSchemaVersion));
       if (!leereDatei) {

@@ -3,7 +3,7 @@
 // The one fixture every window test starts from: a context of its own for the
 // windows it makes (fresh settings and game record, a fixed seed for every
 // game and for the pictures' colours, doubles of the dialogs, the clock and
-// the pointer), and the little that stays process-wide reset before and after
+// the pointer, the mistake help off), and the little that stays process-wide reset before and after
 // (the screen a test pretends, the application's end).
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@ class MitKontext : public ::testing::Test {
     Zuruecksetzen();
     kontext.Saat = [] { return 4711u; };
     kontext.Farbzufall.Seed(4711);
+    // The plain messages after a mistake; the tests of the mistake help turn it on.
+    kontext.Lehrkraft.Fehlerhilfe = false;
   }
   ~MitKontext() override { Zuruecksetzen(); }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shares (122): a of b as the fraction a/b, not reduced.
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -54,6 +55,20 @@ class Anteil final : public Aufgabenart {
 
   std::string Gesprochen(const Hilfefall& fall) const override {
     return RechnungGesprochen(fall.Aufgabe, "von");
+  }
+
+  /// Part and whole swapped; the rest counted instead of the part.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    return {{"teil-und-ganzes-vertauscht",
+             "Vorsicht: Das Ganze kommt in den Nenner, der Teil in den Zähler.",
+             [](const Hilfefall& fall) {
+               return Fehlerbruch(fall.Aufgabe.Bruch2.Ganze, fall.Aufgabe.Bruch1.Ganze);
+             }},
+            {"rest-gezaehlt", "Vorsicht: In den Zähler kommt der Teil, nicht der Rest.",
+             [](const Hilfefall& fall) {
+               const std::int64_t a = fall.Aufgabe.Bruch1.Ganze, b = fall.Aufgabe.Bruch2.Ganze;
+               return Fehlerbruch(b - a, b);
+             }}};
   }
 
  private:

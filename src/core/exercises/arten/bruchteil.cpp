@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parts of a quantity (121): z/d of a whole number w that d divides; the
 // answer is the whole number (w div d) * z.
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -66,7 +67,36 @@ class Bruchteil final : public Aufgabenart {
     return RechnungGesprochen(fall.Aufgabe, "von");
   }
 
+  /// Only divided, or only multiplied; divided by the numerator and
+  /// multiplied by the denominator.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    return {Fehlerzeile("nur-geteilt", "Vorsicht: Multipliziere das Ergebnis noch mit dem Zähler!",
+                        [](std::int64_t, std::int64_t n, std::int64_t w) {
+                          return w % n == 0 ? Fehlerbruch(w / n, 1) : std::nullopt;
+                        }),
+            Fehlerzeile(
+                "nur-multipliziert", "Vorsicht: Teile das Ganze zuerst durch den Nenner!",
+                [](std::int64_t z, std::int64_t, std::int64_t w) { return Fehlerbruch(w * z, 1); }),
+            Fehlerzeile("zaehler-und-nenner-vertauscht",
+                        "Vorsicht: Teile durch den Nenner und multipliziere mit dem Zähler, nicht "
+                        "umgekehrt.",
+                        [](std::int64_t z, std::int64_t n, std::int64_t w) {
+                          return w % z == 0 ? Fehlerbruch(w / z * n, 1) : std::nullopt;
+                        })};
+  }
+
  private:
+  /// A row from the task's z/n and its whole number w.
+  template <typename Rechnen>
+  static Denkfehler Fehlerzeile(std::string_view id, std::string_view satz, Rechnen rechnen) {
+    return {id, satz, [rechnen](const Hilfefall& fall) -> std::optional<TBruch> {
+              const TBruch &P = fall.Aufgabe.Bruch1, &Q = fall.Aufgabe.Bruch2;
+              if (!IstEchterBruch(P) || !IstGanz(Q)) return std::nullopt;
+              return rechnen(std::int64_t{P.Zaehler}, std::int64_t{P.Nenner},
+                             std::int64_t{Q.Ganze});
+            }};
+  }
+
   Zahlenraeume<Zahlenraum> raeume_;
 };
 

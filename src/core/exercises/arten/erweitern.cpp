@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Expanding and reducing (131, 132) by a given factor; a whole part in about
 // one task of ten passes unchanged to the answer.
+#include <optional>
 #include <string>
 
 #include "core/config/texte.h"
@@ -92,7 +93,59 @@ class ErweiternOderKuerzen final : public Aufgabenart {
            OperandGesprochen(fall.Aufgabe.Bruch2);
   }
 
+  /// Only the numerator or only the denominator expanded (or reduced); the
+  /// factor added (or subtracted) instead; in expanding, the whole part
+  /// multiplied too.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    using T = Teile;
+    if (umformung_ == Umformung::Erweitern) {
+      return {
+          Fehlerzeile("nur-zaehler-erweitert",
+                      "Vorsicht: Beim Erweitern wird auch der Nenner mit der Zahl multipliziert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z * t.k, t.n); }),
+          Fehlerzeile("nur-nenner-erweitert",
+                      "Vorsicht: Beim Erweitern wird auch der Zähler mit der Zahl multipliziert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z, t.n * t.k); }),
+          Fehlerzeile("erweitert-mit-plus",
+                      "Vorsicht: Beim Erweitern wird multipliziert, nicht addiert.",
+                      [](T t) { return Fehlerbruch(t.g, t.z + t.k, t.n + t.k); }),
+          Fehlerzeile("ganze-erweitert",
+                      "Vorsicht: Die Ganzen bleiben beim Erweitern, wie sie sind.",
+                      [](T t) { return Fehlerbruch(t.g * t.k, t.z * t.k, t.n * t.k); }),
+      };
+    }
+    return {
+        Fehlerzeile("nur-zaehler-gekuerzt",
+                    "Vorsicht: Beim Kürzen wird auch der Nenner durch die Zahl geteilt.",
+                    [](T t) { return Fehlerbruch(t.g, t.z / t.k, t.n); }),
+        Fehlerzeile("nur-nenner-gekuerzt",
+                    "Vorsicht: Beim Kürzen wird auch der Zähler durch die Zahl geteilt.",
+                    [](T t) { return Fehlerbruch(t.g, t.z, t.n / t.k); }),
+        Fehlerzeile("gekuerzt-mit-minus", "Vorsicht: Beim Kürzen wird geteilt, nicht subtrahiert.",
+                    [](T t) { return Fehlerbruch(t.g, t.z - t.k, t.n - t.k); }),
+    };
+  }
+
  private:
+  /// The task's fraction g z/n and its factor k (from the answer).
+  struct Teile {
+    std::int64_t g, z, n, k;
+  };
+  template <typename Rechnen>
+  Denkfehler Fehlerzeile(std::string_view id, std::string_view satz, Rechnen rechnen) const {
+    const bool erweitern = umformung_ == Umformung::Erweitern;
+    return {id, satz, [erweitern, rechnen](const Hilfefall& fall) -> std::optional<TBruch> {
+              const TBruch &F = fall.Aufgabe.Bruch2, &E = fall.Ergebnis;
+              if (F.Nenner <= 0 || E.Nenner <= 0 || F.Zaehler <= 0) return std::nullopt;
+              const std::int32_t gross = erweitern ? E.Nenner : F.Nenner;
+              const std::int32_t klein = erweitern ? F.Nenner : E.Nenner;
+              if (gross % klein != 0) return std::nullopt;
+              const std::int32_t k = gross / klein;
+              if (!erweitern && F.Zaehler % k != 0) return std::nullopt;
+              return rechnen(Teile{F.Ganze, F.Zaehler, F.Nenner, k});
+            }};
+  }
+
   Umformung umformung_;
   Zahlenraeume<Zahlenraum> raeume_;
 };

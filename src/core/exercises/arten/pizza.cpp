@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How much of a pizza has been eaten (123): a pizza in a number of slices
 // that divides 360, some of them eaten.
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -60,6 +61,22 @@ class Pizza final : public Aufgabenart {
     std::vector<TGlied> glieder = Aufgabenart::Loesung(fall);
     glieder.push_back(Wort("der Pizza wurde schon gegessen."));
     return glieder;
+  }
+
+  /// The other parts counted; the marked parts over the others instead of over all.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    return {
+        {"rest-gezaehlt", "Vorsicht: Gefragt ist, was schon gegessen wurde, nicht was übrig ist.",
+         [](const Hilfefall& fall) {
+           const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+           return Fehlerbruch(n - z, n);
+         }},
+        {"gegessen-durch-rest",
+         "Vorsicht: In den Nenner kommen alle Stücke der Pizza, auch die gegessenen.",
+         [](const Hilfefall& fall) {
+           const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+           return Fehlerbruch(z, n - z);
+         }}};
   }
 
  private:

@@ -2,7 +2,9 @@
 // Multiplying and dividing (301 to 303, 401 to 403): a fraction and a whole
 // number in either order, or two fractions. Products are reduced where the
 // game reduces; quotients never are.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/exercises/aufgabenart.h"
 #include "core/exercises/beispielbau.h"
@@ -105,6 +107,68 @@ class Punktrechnung final : public Aufgabenart {
     return RechnungGesprochen(fall.Aufgabe, z_.op == '*' ? "mal" : "geteilt durch");
   }
 
+  /// Products: the number multiplied into the denominator too, or into it
+  /// instead of the numerator; two fractions multiplied crosswise. Quotients:
+  /// the numerator multiplied instead of the denominator; the divisor not
+  /// turned round, or the dividend turned instead.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    using F = Bruchwert;
+    std::vector<Denkfehler> f;
+    const auto zeile = [&f](std::string_view id, std::string_view satz, auto rechnen) {
+      f.push_back({id, satz, [rechnen](const Hilfefall& fall) -> std::optional<TBruch> {
+                     const std::optional<F> a = Operand(fall.Aufgabe.Bruch1);
+                     const std::optional<F> b = Operand(fall.Aufgabe.Bruch2);
+                     if (!a || !b) return std::nullopt;
+                     const F e = rechnen(*a, *b);
+                     return Fehlerbruch(e.zaehler, e.nenner);
+                   }});
+    };
+    const bool mitZahl = z_.faktoren != Faktoren::BruchBruch;
+    // The whole number of the task is the operand with denominator 1.
+    const auto zahlUndBruch = [](const F& a, const F& b) {
+      return a.nenner == 1 ? std::pair{a, b} : std::pair{b, a};
+    };
+    if (z_.op == '*' && mitZahl) {
+      zeile("nenner-mitmultipliziert",
+            "Vorsicht: Nur der Zähler wird mit der Zahl multipliziert, der Nenner bleibt gleich.",
+            [zahlUndBruch](const F& a, const F& b) {
+              const auto [g, q] = zahlUndBruch(a, b);
+              return F{g.zaehler * q.zaehler, g.zaehler * q.nenner};
+            });
+      zeile("nenner-statt-zaehler",
+            "Vorsicht: Mit der Zahl wird der Zähler multipliziert, nicht der Nenner.",
+            [zahlUndBruch](const F& a, const F& b) {
+              const auto [g, q] = zahlUndBruch(a, b);
+              return F{q.zaehler, g.zaehler * q.nenner};
+            });
+    } else if (z_.op == '*') {
+      zeile("ueber-kreuz-multipliziert",
+            "Vorsicht: Zähler mal Zähler und Nenner mal Nenner, nicht über Kreuz!",
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.nenner, a.nenner * b.zaehler};
+            });
+    } else if (z_.faktoren == Faktoren::BruchZahl) {
+      zeile("zaehler-statt-nenner",
+            "Vorsicht: Beim Teilen durch eine Zahl wird der Nenner mit ihr multipliziert, nicht "
+            "der Zähler.",
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.zaehler, a.nenner};
+            });
+    } else {
+      zeile("kehrbruch-vergessen",
+            "Vorsicht: Durch einen Bruch teilst du, indem du mit seinem Kehrbruch "
+            "multiplizierst.",
+            [](const F& a, const F& b) {
+              return F{a.zaehler * b.zaehler, a.nenner * b.nenner};
+            });
+      zeile("falscher-kehrbruch", "Vorsicht: Nur der Teiler, der zweite Bruch, wird umgedreht.",
+            [](const F& a, const F& b) {
+              return F{a.nenner * b.zaehler, a.zaehler * b.nenner};
+            });
+    }
+    return f;
+  }
+
   std::vector<TGlied> Loesung(const Hilfefall& fall) const override {
     std::vector<TGlied> glieder = Aufgabenart::Loesung(fall);
     if (z_.produktInDerLoesung) {
@@ -116,6 +180,14 @@ class Punktrechnung final : public Aufgabenart {
   }
 
  private:
+  /// An operand as z/n: a whole number over 1, a proper fraction; none for
+  /// anything else.
+  static std::optional<Bruchwert> Operand(const TBruch& F) {
+    if (IstGanz(F)) return Bruchwert{F.Ganze, 1};
+    if (IstEchterBruch(F)) return Bruchwert{F.Zaehler, F.Nenner};
+    return std::nullopt;
+  }
+
   /// Numerator times numerator over denominator times denominator, a whole
   /// number's denominator 1 left unwritten.
   static TBeispiel Produkt(const TBrAufgabe& A, Kuerzen kuerzen) {

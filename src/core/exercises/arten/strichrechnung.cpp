@@ -3,6 +3,8 @@
 // denominator, with denominators of which one divides the other, and mixed
 // numbers. A difference is always positive.
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -86,7 +88,100 @@ class Strichrechnung final : public Aufgabenart {
     return RechnungGesprochen(fall.Aufgabe, op_ == '+' ? "plus" : "minus");
   }
 
+  /// The other sign; denominators added or subtracted like numerators; numerators left as
+  /// they were when the denominators are made alike; with mixed numbers the
+  /// whole parts forgotten, and a smaller first fraction swapped with the
+  /// second instead of borrowing a whole.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    std::vector<Denkfehler> f;
+    if (op_ == '+') {
+      f.push_back({"nenner-addiert", "Vorsicht: Nenner werden beim Addieren nicht addiert.",
+                   [](const Hilfefall& fall) {
+                     return MitOperanden(fall, [](const Teile& p, const Teile& q) {
+                       return Fehlerbruch(p.g + q.g, p.z + q.z, p.n + q.n);
+                     });
+                   }});
+    } else if (summanden_ != Summanden::Gleichnamig) {
+      // (One denominator less itself gives no number.)
+      f.push_back({"nenner-subtrahiert",
+                   "Vorsicht: Nenner werden beim Subtrahieren nicht subtrahiert.",
+                   [](const Hilfefall& fall) {
+                     return MitOperanden(fall, [](const Teile& p, const Teile& q) {
+                       return Fehlerbruch(p.g - q.g, p.z - q.z, p.n - q.n);
+                     });
+                   }});
+    }
+    const bool plus = op_ == '+';
+    f.push_back({"rechenzeichen-vertauscht",
+                 plus ? "Vorsicht: Hier wird addiert, nicht subtrahiert."
+                      : "Vorsicht: Hier wird subtrahiert, nicht addiert.",
+                 [plus](const Hilfefall& fall) {
+                   return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+                     return plus ? Ganzes(p.g - q.g, Minus(p, q)) : Ganzes(p.g + q.g, Plus(p, q));
+                   });
+                 }});
+    if (summanden_ != Summanden::Gleichnamig) {
+      f.push_back(
+          {"zaehler-nicht-erweitert",
+           "Vorsicht: Beim Erweitern auf den Hauptnenner wird auch der Zähler "
+           "multipliziert.",
+           [plus](const Hilfefall& fall) {
+             return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+               const std::int64_t L = std::lcm(p.n, q.n);
+               return Ganzes(plus ? p.g + q.g : p.g - q.g, {plus ? p.z + q.z : p.z - q.z, L});
+             });
+           }});
+    }
+    if (summanden_ == Summanden::Gemischt) {
+      f.push_back(
+          {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!", [plus](const Hilfefall& fall) {
+             return MitOperanden(fall, [plus](const Teile& p, const Teile& q) {
+               return Ganzes(0, plus ? Plus(p, q) : Minus(p, q));
+             });
+           }});
+      if (!plus) {
+        f.push_back({"brueche-vertauscht",
+                     "Vorsicht: Ist der erste Bruch kleiner als der zweite, mache aus einem "
+                     "Ganzen Bruchteile, statt die Brüche zu vertauschen.",
+                     [](const Hilfefall& fall) {
+                       return MitOperanden(
+                           fall, [](const Teile& p, const Teile& q) -> std::optional<TBruch> {
+                             // Only where the first fraction is the smaller one.
+                             if (p.z * q.n >= q.z * p.n) return std::nullopt;
+                             return Ganzes(p.g - q.g, Minus(q, p));
+                           });
+                     }});
+      }
+    }
+    return f;
+  }
+
  private:
+  /// An operand's parts: g z/n.
+  struct Teile {
+    std::int64_t g, z, n;
+  };
+  /// What a mistake gives, from the task's two operands; none for a task
+  /// that is no sum or difference of fractions.
+  template <typename Rechnen>
+  static std::optional<TBruch> MitOperanden(const Hilfefall& fall, Rechnen rechnen) {
+    const TBruch &P = fall.Aufgabe.Bruch1, &Q = fall.Aufgabe.Bruch2;
+    if (!IstBruch(P) || !IstBruch(Q)) return std::nullopt;
+    return rechnen(Teile{P.Ganze, P.Zaehler, P.Nenner}, Teile{Q.Ganze, Q.Zaehler, Q.Nenner});
+  }
+  /// The fraction parts added or subtracted rightly, as z/n (z may be negative).
+  static Bruchwert Plus(const Teile& p, const Teile& q) {
+    return {p.z * q.n + q.z * p.n, p.n * q.n};
+  }
+  static Bruchwert Minus(const Teile& p, const Teile& q) {
+    return {p.z * q.n - q.z * p.n, p.n * q.n};
+  }
+  /// g + z/n; none where it is negative.
+  static std::optional<TBruch> Ganzes(std::int64_t g, Bruchwert b) {
+    const std::int64_t z = g * b.nenner + b.zaehler;
+    return Fehlerbruch(z, b.nenner);
+  }
+
   void OperandenZiehen(Zufall& zufall, const Zahlenraum& raum, TBruch& A, TBruch& B) const {
     const bool mitGanzen = summanden_ == Summanden::Gemischt;
     const bool gleichnamig = summanden_ == Summanden::Gleichnamig;

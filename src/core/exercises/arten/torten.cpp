@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading fractions off pies and bars (120): a pie or a one-row bar of up to
 // eleven parts, or a bar of rows and columns.
+#include <optional>
 #include <span>
 #include <string>
 
@@ -70,6 +71,21 @@ class TortenUndTafeln final : public Aufgabenart {
 
   std::string Gesprochen(const Hilfefall& fall) const override {
     return BildBeschreibung(fall.Bild);
+  }
+
+  /// The other parts counted; the marked parts over the others instead of over all.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    return {{"ungefaerbte-gezaehlt", "Vorsicht: In den Zähler kommen die gefärbten Teile.",
+             [](const Hilfefall& fall) {
+               const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+               return Fehlerbruch(n - z, n);
+             }},
+            {"gefaerbte-durch-ungefaerbte",
+             "Vorsicht: In den Nenner kommen alle Teile, auch die gefärbten.",
+             [](const Hilfefall& fall) {
+               const std::int64_t z = fall.Bild.Zaehler, n = fall.Bild.Nenner;
+               return Fehlerbruch(z, n - z);
+             }}};
   }
 
  private:

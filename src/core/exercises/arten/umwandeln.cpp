@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Converting between mixed numbers and improper fractions (110, 111).
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -75,6 +76,40 @@ class Umwandeln final : public Aufgabenart {
   std::string Gesprochen(const Hilfefall& fall) const override {
     return OperandGesprochen(fall.Aufgabe.Bruch2) +
            (richtung_ == Richtung::InBruch ? " als unechter Bruch" : " als gemischte Zahl");
+  }
+
+  /// Into a fraction: the whole parts added to the numerator instead of
+  /// multiplied by the denominator, or forgotten. Into a mixed number: the
+  /// numerator kept beside the whole parts, or whole parts and remainder
+  /// swapped.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    if (richtung_ == Richtung::InBruch) {
+      return {{"ganze-zum-zaehler",
+               "Vorsicht: Jedes Ganze hat so viele Teile, wie der Nenner sagt: Multipliziere die "
+               "Ganzen mit dem Nenner.",
+               [](const Hilfefall& fall) {
+                 const TBruch& B = fall.Aufgabe.Bruch2;
+                 return Fehlerbruch(std::int64_t{B.Ganze} + B.Zaehler, B.Nenner);
+               }},
+              {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!", [](const Hilfefall& fall) {
+                 const TBruch& B = fall.Aufgabe.Bruch2;
+                 return Fehlerbruch(B.Zaehler, B.Nenner);
+               }}};
+    }
+    return {{"zaehler-behalten", "Vorsicht: In den Zähler kommt nur der Rest, der übrig bleibt.",
+             [](const Hilfefall& fall) -> std::optional<TBruch> {
+               const TBruch& B = fall.Aufgabe.Bruch2;
+               if (B.Nenner <= 0) return std::nullopt;
+               return Fehlerbruch(B.Zaehler / B.Nenner, B.Zaehler, B.Nenner);
+             }},
+            {"ganze-und-rest-vertauscht",
+             "Vorsicht: Wie oft der Nenner in den Zähler passt, gibt die Ganzen; der Rest kommt "
+             "in den Zähler.",
+             [](const Hilfefall& fall) -> std::optional<TBruch> {
+               const TBruch& B = fall.Aufgabe.Bruch2;
+               if (B.Nenner <= 0) return std::nullopt;
+               return Fehlerbruch(B.Zaehler % B.Nenner, B.Zaehler / B.Nenner, B.Nenner);
+             }}};
   }
 
  private:
