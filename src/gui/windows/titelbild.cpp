@@ -11,11 +11,13 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/fenster.h"
@@ -27,6 +29,7 @@
 #include "gui/windows/kontakt.h"
 #include "gui/windows/kontext.h"
 #include "gui/windows/programm.h"
+#include "gui/windows/uebungsprotokoll.h"
 
 namespace {
 
@@ -136,6 +139,7 @@ void TTitelBild::MenueAnlegen() {
   titel("&Programm", "Verschiedenes1");
   punkt("&Info", "Info1", &TTitelBild::InfoClick);
   punkt("&Tipps zum Üben", "Ueben", &TTitelBild::UebenClick);
+  punkt("&Mein Übungsprotokoll", "MeinProtokoll", &TTitelBild::ProtokollClick);
   punkt("&Einstellungen", "Einstellungen", &TTitelBild::EinstellungenClick);
 
   // "&Ende" is an entry of the menu bar itself.
@@ -300,4 +304,15 @@ void TTitelBild::UebenClick() {
   kontext_.Dialogdienst().TypDialog(DialogTyp::Information, kTippText, Knoepfe::Ok, kDialogPos);
 }
 void TTitelBild::EinstellungenClick() { DialogModal(*einstellungen_); }
+
+void TTitelBild::ProtokollClick() {
+  // The program's own log where start-up handed one over, else the pupil's
+  // file, opened for the window's time (opening it never makes the file).
+  const std::string datei = StandardProtokolldatei();
+  std::optional<SqliteSpeicher> eigener;
+  Protokollspeicher* speicher = Protokoll;
+  if (!speicher) speicher = &eigener.emplace(datei);
+  TProtokollFenster fenster(kontext_, *speicher, ProtokollGefuehrt(datei), this);
+  DialogModal(fenster);
+}
 void TTitelBild::Ende1Click() { close(); }

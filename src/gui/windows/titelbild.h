@@ -19,6 +19,7 @@ class QLabel;
 class TBingoForm;
 class TEinstell;
 class Kontext;
+class Protokollspeicher;
 struct Aufgabenart;
 
 /// What the program information names: the program's version, and the
@@ -57,6 +58,9 @@ class TTitelBild final : public QMainWindow {
   /// end the modal showing.
   void ModalZeigen();
 
+  /// The practice log "Mein Übungsprotokoll" reads; none: the pupil's own file. Not owned.
+  Protokollspeicher* Protokoll = nullptr;
+
   /// How a dialog is shown modally: exec() unless a test puts something else in.
   std::function<void(QDialog&)> DialogModal = [](QDialog& dialog) { dialog.exec(); };
 
@@ -70,6 +74,8 @@ class TTitelBild final : public QMainWindow {
   void InfoClick();
   void UebenClick();
   void EinstellungenClick();
+  /// "&Mein Übungsprotokoll": the pupil's practice log in its window.
+  void ProtokollClick();
   void Ende1Click();
 
   // Controls. The menu items are children of the menu bar, found by their names

@@ -13,9 +13,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +26,13 @@
 #include "core/config/konfiguration.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
+#include "gui/windows/uebungsprotokoll.h"
 #include "tests/gui/windows/mitkontext.h"
 #include "tests/support/umgebung.h"
 
@@ -65,6 +70,13 @@ class TitelTest : public MitKontext {
     titel->DialogModal = [this](QDialog& dialog) {
       if (&dialog == einstellungen.get()) {
         fenster.push_back(QStringLiteral("Einstellungen"));
+        return;
+      }
+      if (auto* protokoll = dynamic_cast<TProtokollFenster*>(&dialog)) {
+        fenster.push_back(protokoll->Inhalt->currentWidget() == protokoll->Leer
+                              ? QStringLiteral("Protokoll: ") + protokoll->Leer->text()
+                              : QStringLiteral("Protokoll: %1 Zeilen")
+                                    .arg(protokoll->Tabelle->rowCount()));
         return;
       }
       ASSERT_EQ(&dialog, spiel.get());
@@ -275,6 +287,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Programm Verschiedenes1",
       "  &Info Info1",
       "  &Tipps zum Üben Ueben",
+      "  &Mein Übungsprotokoll MeinProtokoll",
       "  &Einstellungen Einstellungen",
       "&Ende Ende1",
   };
@@ -407,6 +420,32 @@ TEST_F(TitelTest, SettingsEntryShowsTheSettingsWindowOnly) {
   EXPECT_TRUE(starts.empty());
 }
 
+// "&Mein Übungsprotokoll" shows the pupil's own log ($XDG_DATA_HOME/telvarin/):
+// without a file, the sentence that the log is off, and no file is made.
+TEST_F(TitelTest, LogEntryShowsThePupilsOwnLog) {
+  const Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  Erzeugen();
+  Waehlen("MeinProtokoll");
+  ASSERT_EQ(fenster.size(), 1u);
+  EXPECT_TRUE(fenster[0].startsWith("Protokoll: Das Übungsprotokoll ist ausgeschaltet."))
+      << fenster[0].toStdString();
+  EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin"));
+
+  {
+    SqliteSpeicher speicher(StandardProtokolldatei());
+    Zugsatz zug;
+    zug.id = NeueId();
+    zug.spiel = NeueId();
+    zug.zeit = Jetzt();
+    zug.art = 101;
+    zug.richtig = true;
+    speicher.ZugSchreiben(zug);
+  }
+  fenster.clear();
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(fenster, std::vector<QString>{"Protokoll: 1 Zeilen"});
+}
+
 // ---------------------------------------------------------------- information
 
 TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
@@ -507,6 +546,7 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
 
 const QStringList kProgrammUndEnde = {
     "&Programm Verschiedenes1",       "  &Info Info1", "  &Tipps zum Üben Ueben",
+    "  &Mein Übungsprotokoll MeinProtokoll",
     "  &Einstellungen Einstellungen", "&Ende Ende1",
 };
 
@@ -540,7 +580,7 @@ TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
   // Nothing valid: every kind, as without the key.
   Lehrkraft("Aufgabenarten=999,Teilen\r\n");
   Erzeugen();
-  EXPECT_EQ(Menuebaum().size(), 36);
+  EXPECT_EQ(Menuebaum().size(), 37);
 }
 
 // A kind that is not offered starts by no path: it has no entry, and neither
