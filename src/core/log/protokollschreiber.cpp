@@ -19,7 +19,7 @@ Protokolluhren EchteUhren() {
                                              std::chrono::steady_clock::now().time_since_epoch())
                                              .count());
       },
-      [] { return Jetzt(); }};
+      [] { return ZeitpunktJetzt(); }};
 }
 
 std::string Anmeldename() {
