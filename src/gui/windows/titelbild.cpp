@@ -29,6 +29,7 @@
 #include "gui/windows/kontakt.h"
 #include "gui/windows/kontext.h"
 #include "gui/windows/programm.h"
+#include "gui/windows/protokollschalter.h"
 #include "gui/windows/uebungsprotokoll.h"
 
 namespace {
@@ -307,13 +308,20 @@ void TTitelBild::UebenClick() {
 void TTitelBild::EinstellungenClick() { DialogModal(*einstellungen_); }
 
 void TTitelBild::ProtokollClick() {
-  // The program's own log where start-up handed one over, else the pupil's
-  // file, opened for the window's time (opening it never makes the file).
-  const std::string datei = StandardProtokolldatei();
-  std::optional<SqliteSpeicher> eigener;
-  Protokollspeicher* speicher = Protokoll;
-  if (!speicher) speicher = &eigener.emplace(datei);
-  TProtokollFenster fenster(kontext_, *speicher, ProtokollGefuehrt(datei), this);
+  // The log in use while it is kept; else the pupil's file as it lies (a log
+  // switched off without deleting), read for the window's time: opening the
+  // window never makes the file.
+  std::optional<SqliteSpeicher> ruhend;
+  Protokollspeicher* speicher = kontext_.Uebungsprotokoll.get();
+  if (!speicher) speicher = &ruhend.emplace(kontext_.Protokolldatei);
+  const Protokollstand stand = kontext_.Uebungsprotokoll ? Protokollstand::Gefuehrt
+                               : ProtokollSchaltbar(kontext_) ? Protokollstand::Aus
+                                                              : Protokollstand::AusVonLehrkraft;
+  TProtokollFenster fenster(kontext_, *speicher, stand, this);
+  // Deleting a kept log keeps it switched on: an empty file again.
+  fenster.Geloescht = [this] {
+    if (kontext_.Uebungsprotokoll) ProtokollEinschalten(kontext_);
+  };
   DialogModal(fenster);
 }
 void TTitelBild::Ende1Click() { close(); }

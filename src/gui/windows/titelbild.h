@@ -19,7 +19,6 @@ class QLabel;
 class TBingoForm;
 class TEinstell;
 class Kontext;
-class Protokollspeicher;
 struct Aufgabenart;
 
 /// What the program information names: the program's version, and the
@@ -57,9 +56,6 @@ class TTitelBild final : public QMainWindow {
   /// and returns when it is closed. Hiding it meanwhile (a game runs) does not
   /// end the modal showing.
   void ModalZeigen();
-
-  /// The practice log "Mein Übungsprotokoll" reads; none: the pupil's own file. Not owned.
-  Protokollspeicher* Protokoll = nullptr;
 
   /// How a dialog is shown modally: exec() unless a test puts something else in.
   std::function<void(QDialog&)> DialogModal = [](QDialog& dialog) { dialog.exec(); };

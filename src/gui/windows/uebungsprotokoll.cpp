@@ -45,8 +45,10 @@ const QString kLeer = QStringLiteral(
 const QString kAus = QStringLiteral(
     "Das Übungsprotokoll ist ausgeschaltet. Du kannst es unter „Programm“ → „Einstellungen“ "
     "mit „Übungsprotokoll führen“ einschalten.");
+const QString kAusLehrkraft = QStringLiteral(
+    "Das Übungsprotokoll ist ausgeschaltet (von der Lehrkraft festgelegt).");
 const QString kAusMitDaten = QStringLiteral(
-    "Das Übungsprotokoll ist ausgeschaltet: Es zeigt, was bis dahin aufgeschrieben wurde.");
+    "Das Übungsprotokoll ist ausgeschaltet: Hier steht, was bis dahin aufgeschrieben wurde.");
 const QString kLoeschFrage = QStringLiteral(
     "Soll dein ganzes Übungsprotokoll gelöscht werden?\rDas lässt sich nicht rückgängig machen.");
 
@@ -218,9 +220,9 @@ QSize Satzdelegat::sizeHint(const QStyleOptionViewItem& option, const QModelInde
 
 // ---------------------------------------------------------------- the window
 
-TProtokollFenster::TProtokollFenster(Kontext& kontext, Protokollspeicher& speicher, bool gefuehrt,
-                                     QWidget* parent)
-    : QDialog(parent), kontext_(kontext), speicher_(speicher), gefuehrt_(gefuehrt) {
+TProtokollFenster::TProtokollFenster(Kontext& kontext, Protokollspeicher& speicher,
+                                     Protokollstand stand, QWidget* parent)
+    : QDialog(parent), kontext_(kontext), speicher_(speicher), stand_(stand) {
   setObjectName(QStringLiteral("Uebungsprotokoll"));
   setWindowTitle(QStringLiteral("Mein Übungsprotokoll"));
   FensterEinrichten(*this, Fensterart::Dialog);
@@ -347,8 +349,9 @@ void TProtokollFenster::Laden() {
   DiagrammeFuellen(werte);
   LetzteFuellen(zuege);
 
-  Hinweis->setVisible(!gefuehrt_ && !leer);
-  Leer->setText(gefuehrt_ ? kLeer : kAus);
+  const bool gefuehrt = stand_ == Protokollstand::Gefuehrt;
+  Hinweis->setVisible(!gefuehrt && !leer);
+  Leer->setText(gefuehrt ? kLeer : stand_ == Protokollstand::Aus ? kAus : kAusLehrkraft);
   Inhalt->setCurrentWidget(leer ? static_cast<QWidget*>(Leer) : Seiten);
   ExportKnopf->setEnabled(!leer);
   LoeschKnopf->setEnabled(!leer);
@@ -549,6 +552,8 @@ void TProtokollFenster::LoeschClick() {
         QStringLiteral("Das Übungsprotokoll konnte nicht gelöscht werden.\rBitte die Lehrkraft, "
                        "die Rechte der Datei zu prüfen."),
         Knoepfe::Ok, std::nullopt);
+  } else if (Geloescht) {
+    Geloescht();
   }
   Laden();
 }

@@ -55,10 +55,13 @@ class Satzdelegat final : public QStyledItemDelegate {
   std::unique_ptr<PaintBox> box_;
 };
 
+/// Whether the log is kept now; off, either the pupil's choice or the teacher's.
+enum class Protokollstand { Gefuehrt, Aus, AusVonLehrkraft };
+
 class TProtokollFenster final : public QDialog {
  public:
-  /// speicher: the log to show (not owned); gefuehrt: whether it is kept now.
-  TProtokollFenster(Kontext& kontext, Protokollspeicher& speicher, bool gefuehrt,
+  /// speicher: the log to show (not owned).
+  TProtokollFenster(Kontext& kontext, Protokollspeicher& speicher, Protokollstand stand,
                     QWidget* parent = nullptr);
   ~TProtokollFenster() override;
 
@@ -70,6 +73,8 @@ class TProtokollFenster final : public QDialog {
   /// "Protokoll &löschen": asks, then deletes the log and shows it empty.
   void LoeschClick();
 
+  /// After the log was deleted (the title window keeps a kept log switched on).
+  std::function<void()> Geloescht;
   /// Where the export goes: asks with the file dialog unless a test puts something else in.
   std::function<QString(QWidget*)> DateiWaehlen;
 
@@ -99,5 +104,5 @@ class TProtokollFenster final : public QDialog {
 
   Kontext& kontext_;
   Protokollspeicher& speicher_;
-  const bool gefuehrt_;
+  const Protokollstand stand_;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QStringList>
@@ -32,6 +33,7 @@
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
+#include "gui/windows/protokollschalter.h"
 #include "gui/windows/uebungsprotokoll.h"
 #include "tests/gui/windows/mitkontext.h"
 #include "tests/support/umgebung.h"
@@ -420,30 +422,49 @@ TEST_F(TitelTest, SettingsEntryShowsTheSettingsWindowOnly) {
   EXPECT_TRUE(starts.empty());
 }
 
-// "&Mein Übungsprotokoll" shows the pupil's own log ($XDG_DATA_HOME/telvarin/):
-// without a file, the sentence that the log is off, and no file is made.
+// "&Mein Übungsprotokoll" shows the pupil's own log ($XDG_DATA_HOME/telvarin/),
+// set up as start-up does: off without a file, and opening the window makes
+// none; switched on, the records kept; the teacher's Protokoll=nein says who
+// decided. Deleting a kept log leaves it switched on, with an empty file.
 TEST_F(TitelTest, LogEntryShowsThePupilsOwnLog) {
   const Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  ProtokollEinrichten(kontext);
   Erzeugen();
   Waehlen("MeinProtokoll");
   ASSERT_EQ(fenster.size(), 1u);
-  EXPECT_TRUE(fenster[0].startsWith("Protokoll: Das Übungsprotokoll ist ausgeschaltet."))
+  EXPECT_TRUE(fenster[0].startsWith("Protokoll: Das Übungsprotokoll ist ausgeschaltet. Du kannst"))
       << fenster[0].toStdString();
   EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin"));
 
-  {
-    SqliteSpeicher speicher(StandardProtokolldatei());
-    Zugsatz zug;
-    zug.id = NeueId();
-    zug.spiel = NeueId();
-    zug.zeit = Jetzt();
-    zug.art = 101;
-    zug.richtig = true;
-    speicher.ZugSchreiben(zug);
-  }
+  ASSERT_TRUE(ProtokollEinschalten(kontext));
+  Zugsatz zug;
+  zug.id = NeueId();
+  zug.spiel = NeueId();
+  zug.zeit = ZeitpunktJetzt();
+  zug.art = 101;
+  zug.richtig = true;
+  kontext.Uebungsprotokoll->ZugSchreiben(zug);
   fenster.clear();
   Waehlen("MeinProtokoll");
   EXPECT_EQ(fenster, std::vector<QString>{"Protokoll: 1 Zeilen"});
+
+  int zeilen = -1;
+  titel->DialogModal = [&](QDialog& dialog) {
+    auto& protokoll = dynamic_cast<TProtokollFenster&>(dialog);
+    QTest::mouseClick(protokoll.LoeschKnopf, Qt::LeftButton);  // the double answers "&Ja"
+    zeilen = protokoll.Tabelle->rowCount();
+  };
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(zeilen, 0);
+  EXPECT_TRUE(ProtokollGefuehrt(kontext.Protokolldatei)) << "still switched on";
+
+  kontext.Uebungsprotokoll.reset();
+  kontext.Lehrkraft.Protokoll = Protokollvorgabe::Nein;
+  fenster.clear();
+  Erzeugen();
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(fenster, std::vector<QString>{"Protokoll: Das Übungsprotokoll ist ausgeschaltet (von "
+                                          "der Lehrkraft festgelegt)."});
 }
 
 // ---------------------------------------------------------------- information

@@ -101,8 +101,8 @@ class ProtokollTest : public MitKontext {
     });
   }
 
-  std::unique_ptr<TProtokollFenster> Oeffnen(bool gefuehrt = true) {
-    return std::make_unique<TProtokollFenster>(kontext, speicher, gefuehrt);
+  std::unique_ptr<TProtokollFenster> Oeffnen(Protokollstand stand = Protokollstand::Gefuehrt) {
+    return std::make_unique<TProtokollFenster>(kontext, speicher, stand);
   }
 
   static QStringList Zeile(const QTableWidget& t, int r) {
@@ -390,9 +390,12 @@ TEST_F(ProtokollTest, DeletingAsksThenEmptiesTheLog) {
   EXPECT_TRUE(std::filesystem::exists(Datei()));
   EXPECT_EQ(f->Tabelle->rowCount(), 3);
 
+  int geloescht = 0;
+  f->Geloescht = [&] { ++geloescht; };
   dialoge.antworten = {Antwort::Ja};
   QTest::mouseClick(f->LoeschKnopf, Qt::LeftButton);
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_EQ(geloescht, 1);
   EXPECT_FALSE(std::filesystem::exists(Datei()));
   EXPECT_TRUE(speicher.ProTagUndArt().empty());
   EXPECT_EQ(f->Tabelle->rowCount(), 0);
@@ -410,14 +413,19 @@ TEST_F(ProtokollTest, DeletingAsksThenEmptiesTheLog) {
 // does not make the file (the log is off until switched on).
 TEST_F(ProtokollTest, AnEmptyLogShowsASentenceAndMakesNoFile) {
   struct Fall {
-    bool gefuehrt;
-    const char* beginn;
+    Protokollstand stand;
+    const char* text;
   };
-  for (const Fall& fall : {Fall{true, "Dein Übungsprotokoll ist noch leer."},
-                           Fall{false, "Das Übungsprotokoll ist ausgeschaltet."}}) {
-    auto f = Oeffnen(fall.gefuehrt);
-    EXPECT_EQ(f->Inhalt->currentWidget(), f->Leer) << fall.beginn;
-    EXPECT_TRUE(f->Leer->text().startsWith(QString::fromUtf8(fall.beginn))) << fall.beginn;
+  for (const Fall& fall :
+       {Fall{Protokollstand::Gefuehrt, "Dein Übungsprotokoll ist noch leer. Spiele eine Runde"},
+        Fall{Protokollstand::Aus, "Das Übungsprotokoll ist ausgeschaltet. Du kannst es unter "
+                                  "„Programm“ → „Einstellungen“ mit „Übungsprotokoll führen“ "
+                                  "einschalten."},
+        Fall{Protokollstand::AusVonLehrkraft,
+             "Das Übungsprotokoll ist ausgeschaltet (von der Lehrkraft festgelegt)."}}) {
+    auto f = Oeffnen(fall.stand);
+    EXPECT_EQ(f->Inhalt->currentWidget(), f->Leer) << fall.text;
+    EXPECT_TRUE(f->Leer->text().startsWith(QString::fromUtf8(fall.text))) << fall.text;
     EXPECT_FALSE(f->Hinweis->isVisibleTo(f.get()));
     EXPECT_FALSE(f->LoeschKnopf->isEnabled());
   }
@@ -427,7 +435,7 @@ TEST_F(ProtokollTest, AnEmptyLogShowsASentenceAndMakesNoFile) {
 // Switched off with a log kept: the log is shown under a line that says it is off.
 TEST_F(ProtokollTest, ASwitchedOffLogWithRecordsShowsThemUnderAHint) {
   Musterprotokoll();
-  auto f = Oeffnen(false);
+  auto f = Oeffnen(Protokollstand::Aus);
   EXPECT_EQ(f->Inhalt->currentWidget(), f->Seiten);
   EXPECT_TRUE(f->Hinweis->isVisibleTo(f.get()));
   EXPECT_TRUE(f->Hinweis->text().startsWith("Das Übungsprotokoll ist ausgeschaltet"));
