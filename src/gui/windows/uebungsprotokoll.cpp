@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -133,7 +135,8 @@ QTableWidgetItem* Zelle(const QString& text, Qt::Alignment ausrichtung = Qt::Ali
 QChart* NeuesDiagramm(const QString& titel) {
   auto* chart = new QChart;
   chart->setTitle(titel);
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  // The list beside the charts names the kinds in their colours.
+  chart->legend()->hide();
   chart->setMargins(QMargins(4, 4, 4, 4));
   return chart;
 }
@@ -258,7 +261,9 @@ TProtokollFenster::TProtokollFenster(Kontext& kontext, Protokollspeicher& speich
                                  "Bedenkzeit (Median)"});
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setAccessibleName(QStringLiteral("Aufgaben, Fehler und Bedenkzeit pro Tag und Aufgabenart"));
+  Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  Tabelle->verticalHeader()->setDefaultSectionSize(Tabelle->fontMetrics().height() + 8);
   Seiten->addTab(Tabelle, QStringLiteral("&Tabelle"));
 
   // The charts, with the kinds to show.
@@ -376,7 +381,6 @@ void TProtokollFenster::TabelleFuellen(const std::vector<Tageswert>& werte) {
     Tabelle->setItem(r, 4, Zelle(QString::number(w.hilfen), rechts));
     Tabelle->setItem(r, 5, Zelle(w.medianMs ? Sekunden(*w.medianMs) : QStringLiteral("–"), rechts));
   }
-  Tabelle->resizeColumnToContents(0);
   if (!werte.empty()) Tabelle->scrollToBottom();  // the latest days in view
 }
 
@@ -435,11 +439,11 @@ void TProtokollFenster::DiagrammeFuellen(const std::vector<Tageswert>& werte) {
     x->setRange(QDateTime::fromMSecsSinceEpoch(erster - kHalberTag),
                 QDateTime::fromMSecsSinceEpoch(letzter + kHalberTag));
     auto* y = new QValueAxis;
-    y->setRange(0, oben);
+    y->setRange(0, chart == fehler ? oben + 1 : oben);
     y->setLabelFormat(QString::fromLatin1(format));
     if (chart == fehler) {
       // Whole numbers of mistakes: a tick per mistake up to 10, else nice steps.
-      y->setTickCount(meisteFehler <= 10 ? meisteFehler + 1 : 6);
+      y->setTickCount(meisteFehler < 10 ? meisteFehler + 2 : 6);
       if (meisteFehler > 10) y->applyNiceNumbers();
     } else {
       y->applyNiceNumbers();
@@ -465,6 +469,9 @@ void TProtokollFenster::DiagrammeFuellen(const std::vector<Tageswert>& werte) {
     item->setData(Qt::UserRole, code);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Checked);
+    QPixmap farbe(14, 14);
+    farbe.fill(reihen[code].first->color());
+    item->setIcon(QIcon(farbe));
   }
   if (Arten->count() > 0) Arten->setCurrentRow(0);
 }
@@ -521,6 +528,7 @@ void TProtokollFenster::LetzteFuellen(const std::vector<Zugsatz>& zuege) {
   }
   Letzte->resizeColumnsToContents();
   Letzte->resizeRowsToContents();
+  Letzte->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void TProtokollFenster::ExportClick() {
