@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/exercises/katalog.h"
 #include "core/log/protokollschreiber.h"
 #include "core/log/sqlitespeicher.h"
 
@@ -48,7 +49,7 @@ void ProtokollProZug(benchmark::State& state) {
     Spieleinstellungen einst;
     einst.Spieler1 = "Mia Muster";
     einst.Spieler2 = "PC";
-    einst.Aufgabenart = 101;
+    einst.Aufgabenart = (*Aufgabenarten().begin()).Code;
     schreiber.SpielBegonnen(einst);
     Zug zug;
     zug.brett = 1;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 
@@ -23,6 +24,8 @@ Protokolluhren EchteUhren() {
 }
 
 std::string Anmeldename() {
+  // The program's login name (the user file is looked up with it), else the account's.
+  if (std::string login = LoginName(); !login.empty()) return login;
   std::vector<char> puffer(16384);
   passwd eintrag{};
   passwd* gefunden = nullptr;
@@ -79,6 +82,8 @@ void Protokollschreiber::SpielBegonnen(const Spieleinstellungen& einst) {
   s.gegner = computer1 || computer2 ? Gegnerart::Computer : Gegnerart::Person;
   s.kuerzen = einst.ErgebnisKuerzen;
   s.bedenkzeitS = einst.Bedenkzeit > 0 ? einst.Bedenkzeit : 0;
+  // The login is the first person's: board 2's where the computer plays board 1.
+  anmeldeBrett_ = computer1 ? 2 : 1;
   spiel_ = s;
   speicher_.SpielSchreiben(s);
 }
@@ -99,7 +104,7 @@ void Protokollschreiber::Aufzeichnen(const Zug& zug, Handlung handlung,
   z.spiel = spiel_->id;
   z.nr = ++nr_;
   z.zeit = uhren_.jetzt();
-  z.anmeldename = zug.brett == 1 ? anmeldename_ : std::string();
+  z.anmeldename = zug.brett == anmeldeBrett_ ? anmeldename_ : std::string();
   z.anzeigename = zug.name;
   z.brett = zug.brett;
   z.art = spiel_->art;

@@ -27,7 +27,8 @@ struct Protokolluhren {
 };
 Protokolluhren EchteUhren();
 
-/// The login name of the user running the program (from the user database, else $USER).
+/// The login name of the pupil: LOGINNAME as the program reads it, else the
+/// account's from the user database, else $USER.
 std::string Anmeldename();
 
 /// The task as the log writes it: its text and its numbers (left operand or
@@ -44,7 +45,9 @@ Protokollzahl AlsProtokollzahl(const TBruch& bruch);
 
 class Protokollschreiber final : public Spielbeobachter {
  public:
-  /// anmeldename: the login of the pupil who plays board 1.
+  /// anmeldename: the login of the pupil at the machine, who plays the first
+  /// person's board (board 1, or board 2 where the computer plays board 1); a
+  /// second person's turns carry no login.
   Protokollschreiber(Protokollspeicher& speicher, std::string anmeldename,
                      Protokolluhren uhren = EchteUhren());
 
@@ -68,5 +71,6 @@ class Protokollschreiber final : public Spielbeobachter {
   Protokolluhren uhren_;
   std::optional<Spielsatz> spiel_;  ///< none: no game, or one without a person
   std::int32_t nr_ = 0;
+  int anmeldeBrett_ = 1;  ///< the board of the pupil whose login it is
   std::optional<std::int64_t> gestellt_;  ///< when the person's task on show came
 };

@@ -105,7 +105,7 @@ std::string StoerungsText(const Stoerung& s) {
     case Stoerungsart::Gesperrt:
       return kopf + "Ein anderes Telvarin (vielleicht an einem anderen Rechner mit "
              "derselben Anmeldung) benutzt die Datei " + s.datei +
-             " gerade. Beende es, damit beide ins Protokoll schreiben können." + weiter;
+             " gerade. Beende das andere Telvarin, dann geht es weiter." + weiter;
     case Stoerungsart::Beschaedigt:
       return "Das Übungsprotokoll war beschädigt und wurde beiseitegelegt:\r" + s.beiseite +
              "\rEin neues Protokoll ist begonnen. Die alte Datei wird nicht gelöscht; die "

@@ -74,7 +74,7 @@ struct Zugsatz {
   std::string spiel;   ///< the game's id
   std::int32_t nr = 0; ///< the turn's place in its game, from 1
   Zeitpunkt zeit;      ///< when it ended
-  std::string anmeldename;  ///< the login name (player 1); empty for a second person
+  std::string anmeldename;  ///< the login name (the first person); empty for a second person
   std::string anzeigename;  ///< the name shown in the game
   std::int32_t brett = 1;
   std::int32_t art = 0;     ///< exercise kind code

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -292,6 +294,49 @@ TEST_F(Speicher, AFullDiskKeepsTheLogAndTheTurnsThatWait) {
   }
   EXPECT_EQ(Abfrage(Datei(), "PRAGMA integrity_check"), "ok");
   EXPECT_GE(std::stoi(Abfrage(Datei(), "SELECT count(*) FROM zug")), 1) << "the log so far is there";
+}
+
+// A real full disk: a tmpfs of 512 KiB (mounted for the test, as root only),
+// filled up by another file. The fault is told once, the file stays intact,
+// and once there is room again the turns that waited go in with the next.
+TEST_F(Speicher, ARealFullDiskIsToldAndTheTurnsWaitForRoom) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const fs::path platte = ordner_.Pfad() / "platte";
+  fs::create_directory(platte);
+  if (::mount("tmpfs", platte.c_str(), "tmpfs", 0, "size=512k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+  }
+  struct Aushaengen {
+    fs::path p;
+    ~Aushaengen() { ::umount2(p.c_str(), MNT_DETACH); }
+  } aushaengen{platte};
+  const std::string datei = (platte / "telvarin" / "uebungsprotokoll.sqlite").string();
+  SqliteSpeicher speicher(datei);
+  const Spielsatz spiel = EinSpiel();
+  speicher.SpielSchreiben(spiel);
+  speicher.ZugSchreiben(EinZug(spiel, 1, spiel.beginn.utcMs));
+  speicher.Abwarten();
+  ASSERT_EQ(speicher.NeueStoerung(), std::nullopt);
+  {
+    std::ofstream voll(platte / "fuellung", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (voll.write(block.data(), block.size()) && voll.flush()) {
+    }
+  }
+  for (int i = 2; i <= 60; ++i) {
+    Zugsatz z = EinZug(spiel, i, spiel.beginn.utcMs + i);
+    z.aufgabe = std::string(500, 'a');
+    speicher.ZugSchreiben(z);
+  }
+  speicher.Abwarten();
+  const auto stoerung = speicher.NeueStoerung();
+  ASSERT_TRUE(stoerung) << "the disk filled up";
+  EXPECT_EQ(stoerung->art, Stoerungsart::Voll) << stoerung->technisch;
+  fs::remove(platte / "fuellung");
+  speicher.ZugSchreiben(EinZug(spiel, 61, spiel.beginn.utcMs + 61));
+  EXPECT_EQ(speicher.LetzteZuege(100).size(), 61u) << "the turns that waited went in";
+  EXPECT_EQ(speicher.NeueStoerung(), std::nullopt) << "told once";
+  EXPECT_EQ(Abfrage(datei, "PRAGMA integrity_check"), "ok");
 }
 
 // Another process holds the file: the turn waits and goes in once it lets go.

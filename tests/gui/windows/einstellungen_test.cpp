@@ -759,8 +759,9 @@ TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
 
   Zeigen([&] {
     EXPECT_FALSE(box->isChecked()) << "the box shows the log as it is";
-    box->setFocus();
-    Taste(Qt::Key_Space);
+    // Alt+F presses the box visibly, so a moment later.
+    QTest::keyClick(fenster.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked(); })) << "Alt+F ticks it";
     Ok();
   });
   ASSERT_NE(kontext.Uebungsprotokoll, nullptr);
@@ -792,6 +793,26 @@ TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
     EXPECT_FALSE(ProtokollGefuehrt(datei)) << "off at the next start too";
   }
   for (const char* neben : {"-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(datei + neben));
+}
+
+// Switched on where the folder cannot be made (a file is in its place): the
+// message comes at once, from the settings, and the log stays on, its records
+// waiting for the folder.
+TEST_F(EinstellTest, ThePracticeLogSwitchedOnWhereItCannotBeWrittenSaysSoAtOnce) {
+  Arbeitsordner ordner;
+  ordner.Schreiben("telvarin", "a file, not a folder");
+  Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  ProtokollEinrichten(kontext);
+  Starten("Anna");
+  Zeigen([&] {
+    QTest::mouseClick(fenster->ProtokollBox, Qt::LeftButton);
+    Ok();
+  });
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].typ, DialogTyp::Warnung);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains("lässt sich nicht anlegen oder beschreiben"));
+  EXPECT_NE(kontext.Uebungsprotokoll, nullptr);
+  EXPECT_TRUE(kontext.ProtokollstoerungGezeigt) << "told once this run";
 }
 
 // The teacher's Protokoll=: the box shows the decision, greyed, with the hint
