@@ -88,7 +88,7 @@ std::string HandlungText(Handlung handlung) {
 
 std::string StoerungsText(const Stoerung& s) {
   const std::string kopf = "Das Übungsprotokoll kann nicht geschrieben werden.\r";
-  const std::string weiter = "\rDas Spiel geht weiter; was nicht geschrieben werden konnte, "
+  const std::string weiter = "\rDu kannst weiterspielen; was nicht geschrieben werden konnte, "
                              "schreibt das Programm, sobald es wieder geht.";
   switch (s.art) {
     case Stoerungsart::OrdnerNichtSchreibbar:
