@@ -30,11 +30,13 @@
 #include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 #include "core/log/csvexport.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/drawing/bruchsatz.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/fenster.h"
 #include "gui/windows/kontext.h"
+#include "gui/windows/protokollschalter.h"
 
 namespace {
 
@@ -362,9 +364,12 @@ void TProtokollFenster::Laden() {
   LoeschKnopf->setEnabled(!leer);
   if (leer && (ExportKnopf->hasFocus() || LoeschKnopf->hasFocus())) SchliessenKnopf->setFocus();
 
-  // What went wrong with the file while reading it (a damaged file moved aside).
-  if (auto stoerung = speicher_.NeueStoerung()) {
-    kontext_.Dialogdienst().TypDialog(DialogTyp::Fehler, Text(StoerungsText(*stoerung)),
+  // What went wrong with the file while reading it (a damaged file moved
+  // aside): the program's own log tells it once per run, as after a game.
+  if (&speicher_ == kontext_.Uebungsprotokoll.get()) {
+    ProtokollstoerungZeigen(kontext_);
+  } else if (auto stoerung = speicher_.NeueStoerung()) {
+    kontext_.Dialogdienst().TypDialog(DialogTyp::Warnung, Text(StoerungsText(*stoerung)),
                                       Knoepfe::Ok, std::nullopt);
   }
 }

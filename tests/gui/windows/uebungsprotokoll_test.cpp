@@ -442,6 +442,24 @@ TEST_F(ProtokollTest, ASwitchedOffLogWithRecordsShowsThemUnderAHint) {
   EXPECT_EQ(f->Tabelle->rowCount(), 3);
 }
 
+// A damaged file found when the window reads it: moved aside by the store,
+// told in one warning, and the window shows the log empty.
+TEST_F(ProtokollTest, ADamagedFileIsToldAndShownEmpty) {
+  ordner.Schreiben("kaputt.sqlite", std::string(4096, 'x'));
+  SqliteSpeicher kaputt((ordner.Pfad() / "kaputt.sqlite").string());
+  TProtokollFenster f(kontext, kaputt, Protokollstand::Aus);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].typ, DialogTyp::Warnung);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.startsWith("Das Übungsprotokoll war beschädigt"))
+      << dialoge.gezeigt[0].text.toStdString();
+  EXPECT_EQ(f.Inhalt->currentWidget(), f.Leer);
+  bool beiseite = false;
+  for (const auto& e : std::filesystem::directory_iterator(ordner.Pfad())) {
+    beiseite |= e.path().filename().string().rfind("kaputt.sqlite.beschaedigt-", 0) == 0;
+  }
+  EXPECT_TRUE(beiseite);
+}
+
 // ---------------------------------------------------------------- keyboard
 
 // Tab runs through the pages' tabs, the controls of the page on show and the
