@@ -40,7 +40,8 @@
 
 namespace {
 
-constexpr QSize kGroesse(800, 580);
+/// The outer size, frame and caption included.
+constexpr QSize kGroesse(806, 608);
 
 const QString kLeer = QStringLiteral(
     "Dein Übungsprotokoll ist noch leer. Spiele eine Runde, dann siehst du hier, wie viele "
@@ -231,10 +232,12 @@ TProtokollFenster::TProtokollFenster(Kontext& kontext, Protokollspeicher& speich
   setObjectName(QStringLiteral("Uebungsprotokoll"));
   setWindowTitle(QStringLiteral("Mein Übungsprotokoll"));
   FensterEinrichten(*this, Fensterart::Dialog);
-  setFixedSize(kGroesse);
+  // Its frame fits a small screen (800 x 600) too, centred on a larger one.
   const QSize schirm = BildschirmGroesse();
-  SetzePlatz(*this, QPoint(std::max(0, (schirm.width() - kGroesse.width()) / 2),
-                           std::max(0, (schirm.height() - kGroesse.height()) / 2)));
+  const QSize aussen = kGroesse.boundedTo(schirm);
+  setFixedSize(ClientGroesse(aussen));
+  SetzePlatz(*this, QPoint((schirm.width() - aussen.width()) / 2,
+                           (schirm.height() - aussen.height()) / 2));
 
   auto* spalte = new QVBoxLayout(this);
   Hinweis = new QLabel(kAusMitDaten, this);

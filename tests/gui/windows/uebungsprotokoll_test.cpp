@@ -506,6 +506,17 @@ TEST_F(ProtokollTest, EverythingIsReachedByKeyboard) {
   EXPECT_FALSE(f->isVisible()) << "Escape closes the window";
 }
 
+// 800 x 580 inside its frame; on a screen of 800 x 600 the frame fits the screen.
+TEST_F(ProtokollTest, TheWindowFitsTheScreen) {
+  for (const auto& [schirm, innen] : {std::pair{QSize(1024, 768), QSize(800, 580)},
+                                      std::pair{QSize(800, 600), QSize(794, 572)}}) {
+    SetzeBildschirmGroesse(schirm);
+    auto f = Oeffnen();
+    EXPECT_EQ(f->size(), innen) << schirm.width();
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << schirm.width();
+  }
+}
+
 TEST_F(ProtokollTest, ControlsCarryNamesForScreenReaders) {
   Musterprotokoll();
   auto f = Oeffnen();
