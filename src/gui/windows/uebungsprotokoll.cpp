@@ -466,9 +466,13 @@ void TProtokollFenster::DiagrammeFuellen(const std::vector<Tageswert>& werte) {
       for (QAbstractAxis* achse : chart->axes()) s->attachAxis(achse);
     }
   }
-  // The views own their charts and delete the ones before.
-  FehlerDiagramm->setChart(fehler);
-  ZeitDiagramm->setChart(zeit);
+  // A view owns its chart but only lets go of the one before (the empty one it
+  // was made with, or the last reading's): that one is deleted here.
+  for (auto [ansicht, chart] : {std::pair{FehlerDiagramm, fehler}, std::pair{ZeitDiagramm, zeit}}) {
+    QChart* vorher = ansicht->chart();
+    ansicht->setChart(chart);
+    delete vorher;
+  }
 
   QSignalBlocker sperre(Arten);
   Arten->clear();
