@@ -110,6 +110,7 @@ enum class Stoerungsart {
   Voll,                   ///< the disk (or the file system's quota) is full
   Gesperrt,               ///< another copy of the program holds the file
   Beschaedigt,            ///< the file was damaged: moved aside, a fresh one begun
+  OhneSperren,            ///< a network drive whose locks do not reach the server: not written
   Fehler,                 ///< anything else the store reported
 };
 

@@ -103,9 +103,26 @@ TEST_F(Speicher, WhatIsWrittenIsReadBackAndNothingIsMadeBeforeTheFirstRecord) {
 
   EXPECT_EQ(Rechte(Datei()), 0600u);
   EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
+  // SQLite gives its journal files the database's rights.
+  ASSERT_TRUE(fs::exists(Datei() + "-wal"));
+  EXPECT_EQ(Rechte(Datei() + "-wal"), 0600u);
+  EXPECT_EQ(Rechte(Datei() + "-shm"), 0600u);
   EXPECT_EQ(Abfrage(Datei(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
   EXPECT_EQ(Abfrage(Datei(), "SELECT zeit_utc || ' ' || tag FROM zug WHERE nr = 1"),
             "2027-01-15T08:00:05.000Z 2027-01-15");
+}
+
+// A folder and a file that were there before, readable by others: the pupil's alone now.
+TEST_F(Speicher, AnOpenFolderAndFileBecomeThePupilsAlone) {
+  fs::create_directories(fs::path(Datei()).parent_path());
+  ::chmod(fs::path(Datei()).parent_path().c_str(), 0755);
+  std::ofstream(Datei()).flush();
+  ::chmod(Datei().c_str(), 0644);
+  SqliteSpeicher speicher(Datei());
+  speicher.SpielSchreiben(EinSpiel());
+  speicher.Abwarten();
+  EXPECT_EQ(Rechte(Datei()), 0600u);
+  EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
 }
 
 TEST_F(Speicher, ATurnSentTwiceIsStoredOnce) {
@@ -437,6 +454,56 @@ TEST_F(Speicher, ANetworkFileSystemGetsARollbackJournal) {
     speicher.SpielSchreiben(EinSpiel());
     EXPECT_EQ(speicher.Journal(), netz ? "delete" : "wal");
   }
+}
+
+// Which network mounts keep their locks on this machine, read from
+// /proc/self/mountinfo's lines: the folder's mount is the longest mount point
+// above it.
+TEST(Netzlaufwerk, AMountWhoseLocksDoNotReachTheServerIsFound) {
+  const std::string zeilen =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "40 22 0:50 / /home rw,relatime shared:20 - nfs4 srv:/home rw,vers=4.2,local_lock=none\n"
+      "41 40 0:51 / /home/alt rw,relatime shared:21 - nfs srv:/alt rw,vers=3,nolock\n"
+      "42 40 0:52 / /home/mit\\040leer rw - nfs srv:/x rw,vers=4.1,local_lock=all\n"
+      "43 22 0:53 / /smb rw,relatime - cifs //srv/h rw,vers=3.1.1,nobrl,cache=strict\n"
+      "44 22 0:54 / /smb2 rw,relatime - cifs //srv/g rw,vers=3.1.1,cache=strict\n"
+      "45 40 0:55 / /home/posix rw - nfs srv:/p rw,local_lock=posix\n"
+      "46 40 0:56 / /home/flock rw - nfs srv:/f rw,local_lock=flock\n";
+  struct Fall {
+    const char* ordner;
+    std::optional<std::string> grund;
+  };
+  const Fall faelle[] = {
+      {"/var/lib/x", std::nullopt},
+      {"/home/mia/.local/share/telvarin", std::nullopt},
+      {"/home/alt/mia/.local/share/telvarin", "nfs nolock"},
+      {"/home/alter/mia", std::nullopt},
+      {"/home/mit leer/mia", "nfs local_lock=all"},
+      {"/smb/mia", "cifs nobrl"},
+      {"/smb2/mia", std::nullopt},
+      {"/home/posix/mia", "nfs local_lock=posix"},
+      {"/home/flock/mia", std::nullopt},
+  };
+  for (const Fall& fall : faelle) EXPECT_EQ(OhneSperren(zeilen, fall.ordner), fall.grund) << fall.ordner;
+  EXPECT_EQ(OhneSperren("", "/home/mia"), std::nullopt);
+  EXPECT_EQ(OhneSperren("kaputt\n1 2\n", "/home/mia"), std::nullopt);
+}
+
+// On such a mount the store writes nothing, not even a fresh file, and says why once.
+TEST_F(Speicher, OnANetworkMountWithoutLocksNothingIsWritten) {
+  SqliteSpeicher::Optionen o;
+  o.wieNetz = true;
+  o.mountinfo = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:50 / " + ordner_.Pfad().string() +
+                " rw - nfs srv:/home rw,vers=3,nolock\n";
+  SqliteSpeicher speicher(Datei(), o);
+  speicher.SpielSchreiben(EinSpiel());
+  speicher.Abwarten();
+  const auto stoerung = speicher.NeueStoerung();
+  ASSERT_TRUE(stoerung);
+  EXPECT_EQ(stoerung->art, Stoerungsart::OhneSperren);
+  EXPECT_NE(stoerung->technisch.find("nfs nolock"), std::string::npos) << stoerung->technisch;
+  EXPECT_NE(StoerungsText(*stoerung).find("Netzlaufwerk ohne Dateisperren"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Datei()));
 }
 
 TEST_F(Speicher, DeletingRemovesTheFileAndItsJournalAndPausingKeepsIt) {
