@@ -70,7 +70,7 @@ void Erfinden(SqliteSpeicher& speicher, int n) {
     z.art = spiel.art;
     z.aufgabe = "3/4 + 1/8";
     z.zahl1 = {0, 3, 4};
-    z.op = "+";
+    z.op.assign(1, '+');  // assigning "+" trips a false -Wrestrict of GCC 12
     z.zahl2 = {0, 1, 8};
     z.loesung = {0, 7, 8};
     const bool richtig = zufall() % 6 != 0;

@@ -40,7 +40,7 @@ class Protokollfenster : public Telvarin {
           z.art = s.art;
           z.aufgabe = "1/8 + 5/8";
           z.zahl1 = {0, 1, 8};
-          z.op = "+";
+          z.op.assign(1, '+');  // assigning "+" trips a false -Wrestrict of GCC 12
           z.zahl2 = {0, 5, 8};
           z.loesung = {0, 6, 8};
           const bool richtig = (nr * 7 + tag) % 12 >= 4 - tag / 7 + spiel;
