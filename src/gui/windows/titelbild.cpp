@@ -11,11 +11,13 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 #include "core/config/konfiguration.h"
 #include "core/config/texte.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/dialoge.h"
 #include "gui/platform/fenster.h"
@@ -28,6 +30,8 @@
 #include "gui/windows/kontakt.h"
 #include "gui/windows/kontext.h"
 #include "gui/windows/programm.h"
+#include "gui/windows/protokollschalter.h"
+#include "gui/windows/uebungsprotokoll.h"
 
 namespace {
 
@@ -138,6 +142,7 @@ void TTitelBild::MenueAnlegen() {
   titel("&Programm", "Verschiedenes1");
   punkt("&Info", "Info1", &TTitelBild::InfoClick);
   punkt("&Tipps zum Üben", "Ueben", &TTitelBild::UebenClick);
+  punkt("&Mein Übungsprotokoll", "MeinProtokoll", &TTitelBild::ProtokollClick);
   punkt("&Einstellungen", "Einstellungen", &TTitelBild::EinstellungenClick);
   punkt("&Drucken …", "Drucken", &TTitelBild::DruckenClick);
 
@@ -307,5 +312,23 @@ void TTitelBild::DruckenClick() {
   TDruckDialog drucken(kontext_, this);
   SetzeBesitzer(drucken, this);
   DialogModal(drucken);
+}
+
+void TTitelBild::ProtokollClick() {
+  // The log in use while it is kept; else the pupil's file as it lies (a log
+  // switched off without deleting), read for the window's time: opening the
+  // window never makes the file.
+  std::optional<SqliteSpeicher> ruhend;
+  Protokollspeicher* speicher = kontext_.Uebungsprotokoll.get();
+  if (!speicher) speicher = &ruhend.emplace(kontext_.Protokolldatei);
+  const Protokollstand stand = kontext_.Uebungsprotokoll ? Protokollstand::Gefuehrt
+                               : ProtokollSchaltbar(kontext_) ? Protokollstand::Aus
+                                                              : Protokollstand::AusVonLehrkraft;
+  TProtokollFenster fenster(kontext_, *speicher, stand, this);
+  // Deleting a kept log keeps it switched on: an empty file again.
+  fenster.Geloescht = [this] {
+    if (kontext_.Uebungsprotokoll) ProtokollEinschalten(kontext_);
+  };
+  DialogModal(fenster);
 }
 void TTitelBild::Ende1Click() { close(); }

@@ -71,6 +71,8 @@ class TTitelBild final : public QMainWindow {
   void UebenClick();
   void EinstellungenClick();
   void DruckenClick();  ///< the print dialog: worksheets and bingo cards
+  /// "&Mein Übungsprotokoll": the pupil's practice log in its window.
+  void ProtokollClick();
   void Ende1Click();
 
   // Controls. The menu items are children of the menu bar, found by their names

@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +28,14 @@
 #include "core/config/konfiguration.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/palette.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
+#include "gui/windows/protokollschalter.h"
+#include "gui/windows/uebungsprotokoll.h"
 #include "tests/gui/windows/mitkontext.h"
 #include "tests/support/umgebung.h"
 
@@ -66,6 +73,13 @@ class TitelTest : public MitKontext {
     titel->DialogModal = [this](QDialog& dialog) {
       if (&dialog == einstellungen.get()) {
         fenster.push_back(QStringLiteral("Einstellungen"));
+        return;
+      }
+      if (auto* protokoll = dynamic_cast<TProtokollFenster*>(&dialog)) {
+        fenster.push_back(protokoll->Inhalt->currentWidget() == protokoll->Leer
+                              ? QStringLiteral("Protokoll: ") + protokoll->Leer->text()
+                              : QStringLiteral("Protokoll: %1 Zeilen")
+                                    .arg(protokoll->Tabelle->rowCount()));
         return;
       }
       ASSERT_EQ(&dialog, spiel.get());
@@ -283,6 +297,7 @@ TEST_F(TitelTest, MenuTreeAsDesigned) {
       "&Programm Verschiedenes1",
       "  &Info Info1",
       "  &Tipps zum Üben Ueben",
+      "  &Mein Übungsprotokoll MeinProtokoll",
       "  &Einstellungen Einstellungen",
       "  &Drucken … Drucken",
       "&Ende Ende1",
@@ -453,6 +468,51 @@ TEST_F(TitelTest, SettingsEntryShowsTheSettingsWindowOnly) {
   EXPECT_TRUE(starts.empty());
 }
 
+// "&Mein Übungsprotokoll" shows the pupil's own log ($XDG_DATA_HOME/telvarin/),
+// set up as start-up does: off without a file, and opening the window makes
+// none; switched on, the records kept; the teacher's Protokoll=nein says who
+// decided. Deleting a kept log leaves it switched on, with an empty file.
+TEST_F(TitelTest, LogEntryShowsThePupilsOwnLog) {
+  const Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  ProtokollEinrichten(kontext);
+  Erzeugen();
+  Waehlen("MeinProtokoll");
+  ASSERT_EQ(fenster.size(), 1u);
+  EXPECT_TRUE(fenster[0].startsWith("Protokoll: Das Übungsprotokoll ist ausgeschaltet. Du kannst"))
+      << fenster[0].toStdString();
+  EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin"));
+
+  ASSERT_TRUE(ProtokollEinschalten(kontext));
+  Zugsatz zug;
+  zug.id = NeueId();
+  zug.spiel = NeueId();
+  zug.zeit = ZeitpunktJetzt();
+  zug.art = 101;
+  zug.richtig = true;
+  kontext.Uebungsprotokoll->ZugSchreiben(zug);
+  fenster.clear();
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(fenster, std::vector<QString>{"Protokoll: 1 Zeilen"});
+
+  int zeilen = -1;
+  titel->DialogModal = [&](QDialog& dialog) {
+    auto& protokoll = dynamic_cast<TProtokollFenster&>(dialog);
+    QTest::mouseClick(protokoll.LoeschKnopf, Qt::LeftButton);  // the double answers "&Ja"
+    zeilen = protokoll.Tabelle->rowCount();
+  };
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(zeilen, 0);
+  EXPECT_TRUE(ProtokollGefuehrt(kontext.Protokolldatei)) << "still switched on";
+
+  kontext.Uebungsprotokoll.reset();
+  kontext.Lehrkraft.Protokoll = Protokollvorgabe::Nein;
+  fenster.clear();
+  Erzeugen();
+  Waehlen("MeinProtokoll");
+  EXPECT_EQ(fenster, std::vector<QString>{"Protokoll: Das Übungsprotokoll ist ausgeschaltet (von "
+                                          "der Lehrkraft festgelegt)."});
+}
+
 // ---------------------------------------------------------------- information
 
 TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
@@ -556,6 +616,7 @@ TEST(InfoText, LeavesOutTheLinesOfWhatTheDistributorDidNotSet) {
 
 const QStringList kProgrammUndEnde = {
     "&Programm Verschiedenes1",       "  &Info Info1", "  &Tipps zum Üben Ueben",
+    "  &Mein Übungsprotokoll MeinProtokoll",
     "  &Einstellungen Einstellungen", "  &Drucken … Drucken", "&Ende Ende1",
 };
 
@@ -589,7 +650,7 @@ TEST_F(TitelTest, TheMenuOffersTheKindsOfTheTeachersFile) {
   // Nothing valid: every kind, as without the key.
   Lehrkraft("Aufgabenarten=999,Teilen\r\n");
   Erzeugen();
-  EXPECT_EQ(Menuebaum().size(), 44);
+  EXPECT_EQ(Menuebaum().size(), 45);
 }
 
 // A kind that is not offered starts by no path: it has no entry, and neither
