@@ -151,7 +151,7 @@ TEST_P(Bildschirme, TheMainPathFromTitleToEnde) {
   // The information and the tips, then the settings, from the menu
   // ("&Programm" shares its letter with "&Plus"). The tips are the tallest box.
   for (const char* eintrag : {"i", "t", "e"}) {
-    X().Klick(titel, QPoint(344, 10));
+    X().Klick(titel, kProgrammMenue);
     ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
     X().TastenAnDenFokus(eintrag);
     if (QLatin1String(eintrag) == QLatin1String("e")) break;
@@ -291,7 +291,7 @@ TEST_F(KleinerBildschirm, EveryWindowStartsOnTheScreenAndItsButtonsAnswerTheirKe
   X().Umgebung().insert("TELVARIN_PROTOKOLL", QDir(X().Ordner()).filePath("zuege.txt"));
   Starten({"test"});
   const XFenster titel = AufDemSchirm(kTitel);
-  X().Klick(titel, QPoint(344, 10));
+  X().Klick(titel, kProgrammMenue);
   ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
   X().TastenAnDenFokus("e");
   AufDemSchirm("Einstellungen");

@@ -166,7 +166,7 @@ class Fenster : public Telvarin, public ::testing::WithParamInterface<Fensterman
 
   // Opens an entry of "&Programm" with the mouse (its letter is also the one of "&Plus").
   void Programmmenue(const XFenster& titel, const QString& taste) {
-    X().Klick(titel, QPoint(344, 10));
+    X().Klick(titel, kProgrammMenue);
     ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
     X().TastenAnDenFokus(taste);
   }

@@ -74,7 +74,7 @@ TEST_F(Protokollfenster, OpensFromTheProgramMenuShowsTheLogAndEscapeClosesIt) {
   Starten();
   const XFenster titel = X().WarteAufFenster(kTitel);
   ASSERT_FALSE(titel.id.isEmpty());
-  X().Klick(titel, QPoint(260, 10));  // "&Programm"
+  X().Klick(titel, kProgrammMenue);
   ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
   X().TastenAnDenFokus("m");
   const XFenster fenster = X().WarteAufFenster("Mein Übungsprotokoll");

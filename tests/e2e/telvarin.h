@@ -55,6 +55,9 @@ class Telvarin : public MitXSitzung {
 
   static inline const QString kProgramm = QStringLiteral(TELVARIN_PROGRAMM);
   static inline const QString kTitel = QStringLiteral("Telvarin v1.0 probe");
+  /// Where a click opens "&Programm" in the title window's menu bar (its
+  /// letter P is Plus's first): after the exercise menus.
+  static constexpr QPoint kProgrammMenue = QPoint(344, 10);
   static inline const QString kBruchInGemischt =
       QStringLiteral("Brüche in gemischte Zahlen umwandeln");
 

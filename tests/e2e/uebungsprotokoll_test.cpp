@@ -48,7 +48,7 @@ class Uebungsprotokoll : public Telvarin {
   // "Programm -> Einstellungen" from the title window.
   XFenster Einstellungen() {
     const XFenster titel = X().WarteAufFenster(kTitel);
-    X().Klick(titel, QPoint(260, 10));
+    X().Klick(titel, kProgrammMenue);
     EXPECT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
     X().TastenAnDenFokus("e");
     return X().WarteAufFenster("Einstellungen");
