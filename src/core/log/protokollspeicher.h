@@ -111,6 +111,11 @@ enum class Stoerungsart {
   Gesperrt,               ///< another copy of the program holds the file
   Beschaedigt,            ///< the file was damaged: moved aside, a fresh one begun
   Fehler,                 ///< anything else the store reported
+  // The school's server (PostgresSpeicher); datei is then "host/database".
+  ServerNichtErreichbar,  ///< down, slow or no network: the records wait in the file
+  AnmeldungAbgelehnt,     ///< the server answered and refused this login
+  AdresseFalsch,          ///< Protokoll= is no valid address
+  PasswortInKonfiguration,  ///< Protokoll= names a password: not used
 };
 
 struct Stoerung {
