@@ -161,7 +161,7 @@ TEST_P(Bildschirme, TheMainPathFromTitleToEnde) {
     ASSERT_TRUE(X().WarteBisWeg("Information"));
     Vorn(kTitel);
   }
-  Vorn("Einstellungen", QSize(506, 289));
+  Vorn("Einstellungen", QSize(506, 321));
   Foto("1-einstellungen");
   X().TastenAnDenFokus("Return");
   ASSERT_TRUE(X().WarteBisWeg("Einstellungen"));

@@ -196,7 +196,7 @@ TEST_P(Fenster, TheTitleWindowAndTheBoxesOverIt) {
 
   Programmmenue(titel, "e");
   Pruefen(
-      {"Einstellungen", "DIALOG", kTitel, kMenue | kSchliessen, QSize(506, 289), QPoint(192, 109)});
+      {"Einstellungen", "DIALOG", kTitel, kMenue | kSchliessen, QSize(506, 321), QPoint(192, 109)});
   X().TastenAnDenFokus("alt+a");
   ASSERT_TRUE(X().WarteBisWeg("Einstellungen"));
   EXPECT_TRUE(X().WarteBisVorn(*lauf, titel));

@@ -120,6 +120,8 @@ XSitzung::XSitzung(QSize bildschirm, Fenstermanager wm) : bildschirm_(bildschirm
   // The single-instance lock lives in the runtime folder: one of the session's
   // own, so that no other run of the program on this machine is in the way.
   umgebung_.insert("XDG_RUNTIME_DIR", ordner_.path());
+  // The practice log, where a test switches it on, is the session's too, never the home folder's.
+  umgebung_.insert("XDG_DATA_HOME", ordner_.path() + "/daten");
   xcb_ = xcb_connect(umgebung_.value("DISPLAY").toLocal8Bit().constData(), nullptr);
   if (xcb_connection_has_error(xcb_)) {
     fehler_ = "no connection to the display";

@@ -573,6 +573,12 @@ class Vorgabenleser {
     v_.Gegner = EinWort("Gegner", kGegner, "erlaubt sind frei, Computer und Mensch. Es gilt frei.")
                     .value_or(Gegnervorgabe::Frei);
     FestlegenLesen();
+    static constexpr Wort<Protokollvorgabe> kProtokoll[] = {{"ja", Protokollvorgabe::Ja},
+                                                            {"nein", Protokollvorgabe::Nein}};
+    v_.Protokoll = EinWort("Protokoll", kProtokoll,
+                           "erlaubt sind ja und nein. Ob ein Übungsprotokoll geführt wird, "
+                           "entscheidet jede Schülerin und jeder Schüler selbst.")
+                       .value_or(Protokollvorgabe::Frei);
     return std::move(v_);
   }
 

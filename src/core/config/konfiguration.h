@@ -65,6 +65,10 @@ enum class Kuerzvorgabe { Fragen, Ja, Nein };
 /// (the computer; the pupil may choose), the computer, or another pupil.
 enum class Gegnervorgabe { Frei, Computer, Mensch };
 
+/// Whether the practice log is kept: as without the key (each pupil decides
+/// in the settings), always, or never.
+enum class Protokollvorgabe { Frei, Ja, Nein };
+
 /// The fields of the settings window that the teacher may fix.
 enum class Festfeld { Bedenkzeit, Cursortempo, Gegner };
 
@@ -93,6 +97,7 @@ struct Vorgaben {
   Kuerzvorgabe Kuerzen = Kuerzvorgabe::Fragen;
   Gegnervorgabe Gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> Festgelegt;  ///< fields the pupils may not change
+  Protokollvorgabe Protokoll = Protokollvorgabe::Frei;
   /// One German note per value that could not count, in the order of the keys
   /// above: "Bedenkzeit=abc: ... Es gelten 30 Sekunden."
   std::vector<std::string> Hinweise;
@@ -114,4 +119,6 @@ struct Vorgaben {
 ///   Kuerzen        fragen, ja or nein
 ///   Gegner         frei, Computer or Mensch
 ///   Festlegen      names of Festfeld, separated by ","
+///   Protokoll      ja or nein: the practice log is kept, or not (a school's
+///                  server address is for a later version: any other value is noted)
 Vorgaben VorgabenLesen(const std::string& fileName, const Artenverzeichnis& arten);

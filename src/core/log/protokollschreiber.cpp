@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/konfiguration.h"
 #include "core/exercises/gesprochen.h"
 #include "core/exercises/katalog.h"
 
@@ -19,10 +20,12 @@ Protokolluhren EchteUhren() {
                                              std::chrono::steady_clock::now().time_since_epoch())
                                              .count());
       },
-      [] { return Jetzt(); }};
+      [] { return ZeitpunktJetzt(); }};
 }
 
 std::string Anmeldename() {
+  // The program's login name (the user file is looked up with it), else the account's.
+  if (std::string login = LoginName(); !login.empty()) return login;
   std::vector<char> puffer(16384);
   passwd eintrag{};
   passwd* gefunden = nullptr;

@@ -27,7 +27,8 @@ struct Protokolluhren {
 };
 Protokolluhren EchteUhren();
 
-/// The login name of the user running the program (from the user database, else $USER).
+/// The login name of the pupil: LOGINNAME as the program reads it, else the
+/// account's from the user database, else $USER.
 std::string Anmeldename();
 
 /// The task as the log writes it: its text and its numbers (left operand or

@@ -18,7 +18,7 @@ std::string NeueId() {
   return id;
 }
 
-Zeitpunkt Jetzt() {
+Zeitpunkt ZeitpunktJetzt() {
   const auto jetzt = std::chrono::system_clock::now();
   const std::int64_t ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count();

@@ -155,7 +155,7 @@ class Protokollspeicher {
 /// A fresh id: 128 random bits as 32 lower-case hex digits.
 std::string NeueId();
 /// Now, on this machine's clock and in its local time zone.
-Zeitpunkt Jetzt();
+Zeitpunkt ZeitpunktJetzt();
 /// The local date of a moment, "YYYY-MM-DD".
 std::string Tag(const Zeitpunkt& zeit);
 /// "2027-01-04T18:40:30.123Z" and its local form "2027-01-04 19:40:30".

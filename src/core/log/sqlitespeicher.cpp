@@ -445,6 +445,19 @@ bool SqliteSpeicher::Oeffnen() {
       return false;
     }
 
+    // A newer program's file is left as it is.
+    int version = 0;
+    {
+      Anweisung frage(db_, "PRAGMA user_version");
+      if (frage && frage.Schritt() == SQLITE_ROW) version = frage.ZahlSpalte(0);
+    }
+    if (version > kSchemaVersion) {
+      Melden(Stoerungsart::Fehler, "Schema " + std::to_string(version) +
+                                       " einer neueren Programmversion");
+      Schliessen();
+      return false;
+    }
+
     // WAL where the file system is local; a rollback journal on a network's,
     // whose locks reach the server but whose shared memory does not.
     struct statfs fs {};
@@ -467,17 +480,6 @@ bool SqliteSpeicher::Oeffnen() {
     }
 
     // The schema: the steps the file lacks, in one transaction.
-    int version = 0;
-    {
-      Anweisung frage(db_, "PRAGMA user_version");
-      if (frage && frage.Schritt() == SQLITE_ROW) version = frage.ZahlSpalte(0);
-    }
-    if (version > kSchemaVersion) {
-      Melden(Stoerungsart::Fehler, "Schema " + std::to_string(version) +
-                                       " einer neueren Programmversion");
-      Schliessen();
-      return false;
-    }
     if (version < kSchemaVersion) {
       bool gut = Sql(db_, "BEGIN IMMEDIATE");
       for (int v = version; gut && v < kSchemaVersion; ++v) {
@@ -769,6 +771,16 @@ void SqliteSpeicher::Pausieren() {
     if (!Vorhanden(datei_) || !Oeffnen()) return;
     if (Sql(db_, "INSERT OR REPLACE INTO zustand VALUES ('aktiv', '0')")) pausiert_ = true;
   });
+}
+
+bool SqliteSpeicher::Fortsetzen() {
+  bool da = false;
+  Ausfuehren([&] {
+    if (!Oeffnen()) return;
+    da = Sql(db_, "INSERT OR REPLACE INTO zustand VALUES ('aktiv', '1')");
+    if (da) pausiert_ = false;
+  });
+  return da;
 }
 
 std::string SqliteSpeicher::Journal() {

@@ -78,6 +78,8 @@ class SqliteSpeicher final : public Protokollspeicher {
   /// Switched off without deleting: the file stays, marked as paused, and
   /// nothing more is written until Fortsetzen (which the first record after does too).
   void Pausieren();
+  /// Switched on: the file is made now (or marked as kept again); whether it is there.
+  bool Fortsetzen();
   const std::string& Datei() const { return datei_; }
   /// The journal mode in use ("wal", "delete"), once the file is open; for tests.
   std::string Journal();

@@ -62,6 +62,8 @@ TBingoForm::TBingoForm(Kontext& kontext, QWidget* parent)
     zugprotokoll_ = std::make_unique<Zugprotokoll>(*protokoll_);
     ablauf_.Anmelden(*zugprotokoll_);
   }
+  // The practice log, while it is kept, before the window draws.
+  ablauf_.Anmelden(uebungsprotokoll_);
   ablauf_.Anmelden(*this);
   ablauf_.SetzeSpieler(mensch_, computer_);
   // Every game anew from the clock, or from TELVARIN_SEED (reproducible games).
@@ -220,6 +222,8 @@ void TBingoForm::MeldungenZeigen() {
     meldungOffen_ = false;
     ablauf_.MeldungBestaetigt();
   }
+  // A fault of the practice log is told after the game, never between its turns.
+  if (Spiel().SpielAus) ProtokollstoerungZeigen(kontext_);
 }
 
 void TBingoForm::PaintBox1MouseDown(Qt::MouseButton /*button*/, int x, int y) {
@@ -273,6 +277,8 @@ void TBingoForm::UhrAnhalten() { ablauf_.UhrAnhalten(); }
 
 void TBingoForm::FormClose() {
   ablauf_.UhrAnhalten();
+  // A fault of the practice log is told when the game is left, if not after its end.
+  ProtokollstoerungZeigen(kontext_);
   if (titelfenster_) titelfenster_->show();
 }
 

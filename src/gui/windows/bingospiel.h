@@ -23,6 +23,7 @@
 #include "gui/platform/paintbox.h"
 #include "gui/platform/zugang.h"
 #include "gui/windows/kontext.h"
+#include "gui/windows/protokollschalter.h"
 
 class QPushButton;
 class QTimer;
@@ -183,6 +184,7 @@ class TBingoForm : public MitFlaeche<QDialog>,
   Computer computer_{this};
   std::unique_ptr<Protokoll> protokoll_;
   std::unique_ptr<Zugprotokoll> zugprotokoll_;
+  Protokollweiche uebungsprotokoll_{kontext_};
   QWidget* titelfenster_ = nullptr;
   THelpForm* hilfefenster_ = nullptr;
   bool meldungOffen_ = false;     ///< a game message is shown now (its modal loop runs)

@@ -2,6 +2,7 @@
 #include "gui/windows/einstellungen.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "gui/platform/fenster.h"
 #include "gui/platform/palette.h"
 #include "gui/windows/kontext.h"
+#include "gui/windows/protokollschalter.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ const QString kFestgelegt = QStringLiteral("von der Lehrkraft festgelegt");
 const QString kKeinComputer = QStringLiteral(
     "„PC“ ist der Name des Computers.\rDie Lehrkraft hat festgelegt, dass zwei Kinder "
     "gegeneinander spielen.");
+
+const QString kProtokollLoeschen = QStringLiteral(
+    "Soll das Übungsprotokoll gelöscht werden?\rBei „Nein“ bleibt es erhalten, es kommt aber "
+    "nichts mehr hinzu.");
 
 enum class Feldart { Offen, Gesperrt };
 
@@ -92,7 +98,7 @@ TEinstell::TEinstell(Kontext& kontext, QWidget* parent) : QDialog(parent), konte
   setWindowTitle(QStringLiteral("Einstellungen"));
   // Fixed single border, system menu and close box.
   FensterEinrichten(*this, Fensterart::Dialog);
-  setFixedSize(506, 289);
+  setFixedSize(506, 321);
   QPalette p = palette();
   p.setColor(QPalette::Window, QFarbe(clBtnFace));
   setPalette(p);
@@ -103,10 +109,10 @@ TEinstell::TEinstell(Kontext& kontext, QWidget* parent) : QDialog(parent), konte
   SpielArtAnlegen();
   BoxenAnlegen();
   OkButton = new QPushButton(QStringLiteral("&OK"), this);
-  OkButton->setGeometry(96, 240, 65, 33);
+  OkButton->setGeometry(96, 272, 65, 33);
   OkButton->setDefault(true);
   EscButton = new QPushButton(QStringLiteral("&Abbruch"), this);
-  EscButton->setGeometry(312, 240, 65, 33);
+  EscButton->setGeometry(312, 272, 65, 33);
 
   // The mode items form one tab stop: Qt lets Tab enter an exclusive group only
   // at its checked (or last focused) item.
@@ -114,6 +120,7 @@ TEinstell::TEinstell(Kontext& kontext, QWidget* parent) : QDialog(parent), konte
                             Edit2,
                             Edit3,
                             TrackBar1,
+                            ProtokollBox,
                             OkButton,
                             EscButton,
                             SpielArtKnopf[0],
@@ -180,6 +187,11 @@ void TEinstell::BoxenAnlegen() {
   Label3 = Beschriftung(SpeedBox, QStringLiteral("langsam"), {8, 48});
   Label4 = Beschriftung(SpeedBox, QStringLiteral("mittel"), {120, 48});
   Label5 = Beschriftung(SpeedBox, QStringLiteral("schnell"), {224, 48});
+
+  // Below the boxes and the hints under them.
+  ProtokollBox = new QCheckBox(QStringLiteral("Übungsprotokoll &führen"), this);
+  ProtokollBox->move(16, 240);
+  ProtokollBox->adjustSize();
 }
 
 TEinstell::Spielart TEinstell::GewaehlteSpielart() const {
@@ -204,6 +216,20 @@ void TEinstell::FormCreate() {
   if (lehrkraft.Fest(Festfeld::Gegner)) Festlegen(SpielArt, QStringLiteral("SpielArtFest"));
   if (lehrkraft.Fest(Festfeld::Bedenkzeit)) Festlegen(ZeitBox, QStringLiteral("ZeitFest"));
   if (lehrkraft.Fest(Festfeld::Cursortempo)) Festlegen(SpeedBox, QStringLiteral("SpeedFest"));
+  ProtokollBox->setChecked(kontext_.Uebungsprotokoll != nullptr);
+  if (lehrkraft.Protokoll != Protokollvorgabe::Frei) {
+    // The teacher decided: shown as decided, greyed, with the hint beside it.
+    ProtokollBox->setChecked(lehrkraft.Protokoll == Protokollvorgabe::Ja);
+    ProtokollBox->setEnabled(false);
+    ProtokollBox->setToolTip(kFestgelegt);
+    ProtokollBox->setAccessibleDescription(kFestgelegt);
+    QLabel* hinweis = Beschriftung(this, kFestgelegt, ProtokollBox->geometry().topRight() +
+                                                          QPoint(12, 0));
+    hinweis->move(hinweis->x(), ProtokollBox->geometry().center().y() - hinweis->height() / 2);
+    hinweis->setObjectName(QStringLiteral("ProtokollFest"));
+  } else if (kontext_.Protokolldatei.empty()) {
+    ProtokollBox->setEnabled(false);  // no home folder: nowhere to keep it
+  }
 }
 
 void TEinstell::Festlegen(QGroupBox* box, const QString& name) {
@@ -266,7 +292,20 @@ void TEinstell::OkButtonClick() {
   kontext_.Einst.Spieler2 = GespeicherterName(Edit2->text());
   kontext_.Einst.Cursortempo = TrackBar1->value();
   kontext_.Einst.Bedenkzeit = *zeit;
+  ProtokollSchalten();
   accept();
+}
+
+void TEinstell::ProtokollSchalten() {
+  if (!ProtokollSchaltbar(kontext_)) return;
+  const bool an = ProtokollBox->isChecked();
+  const bool war = kontext_.Uebungsprotokoll != nullptr;
+  if (an && !war) ProtokollEinschalten(kontext_);
+  if (!an && war) {
+    const Antwort antwort = kontext_.Dialogdienst().TypDialog(
+        DialogTyp::Bestaetigung, kProtokollLoeschen, Knoepfe::JaNein, std::nullopt);
+    ProtokollAusschalten(kontext_, antwort == Antwort::Ja);
+  }
 }
 
 void TEinstell::EscButtonClick() { reject(); }
@@ -276,7 +315,10 @@ void TEinstell::showEvent(QShowEvent* event) {
   // The name request comes once per showing (not when the window manager maps
   // the window again), after the window is on screen and its modal loop runs,
   // so that the message box opens over it.
-  if (event->spontaneous() || aktivierungAngefordert) return;
+  if (event->spontaneous()) return;
+  // Switched off with "&Abbruch" or deleted elsewhere: the box shows the log as it is.
+  if (ProtokollSchaltbar(kontext_)) ProtokollBox->setChecked(kontext_.Uebungsprotokoll != nullptr);
+  if (aktivierungAngefordert) return;
   aktivierungAngefordert = true;
   QMetaObject::invokeMethod(
       this,

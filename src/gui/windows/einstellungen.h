@@ -6,11 +6,13 @@
 // its fields keep what was typed between showings. Writes the settings'
 // Spieler1, Spieler2, Cursortempo and Bedenkzeit, only on "&OK". The
 // teacher's choices give the fields their start values, and a field the
-// teacher fixed cannot be changed.
+// teacher fixed cannot be changed. "Übungsprotokoll führen" switches the
+// practice log on "&OK" (switching it off asks whether to delete it).
 #include <QDialog>
 
 class Kontext;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,7 @@ class TEinstell final : public QDialog {
   QLabel* Label3;
   QLabel* Label4;
   QLabel* Label5;
+  QCheckBox* ProtokollBox;  ///< "Übungsprotokoll &führen"
   QPushButton* OkButton;
   QPushButton* EscButton;
 
@@ -68,6 +71,8 @@ class TEinstell final : public QDialog {
   /// A box whose field the teacher fixed: greyed, with the hint below it (a
   /// label of this object name).
   void Festlegen(QGroupBox* box, const QString& name);
+  /// "&OK": the practice log on or off as the box says.
+  void ProtokollSchalten();
 
   Kontext& kontext_;
   QButtonGroup* spielArtGruppe;

@@ -7,6 +7,7 @@
 // doubles of the services.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/config/konfiguration.h"
@@ -15,6 +16,7 @@
 #include "core/game/spielwerte.h"
 
 class Dialoge;
+class SqliteSpeicher;
 class Takt;
 class Zeiger;
 
@@ -28,6 +30,7 @@ struct Dienste {
 class Kontext {
  public:
   explicit Kontext(Dienste dienste = {});
+  ~Kontext();
   Kontext(const Kontext&) = delete;
   Kontext& operator=(const Kontext&) = delete;
 
@@ -47,6 +50,12 @@ class Kontext {
   std::function<std::uint32_t()> Saat = SaatAusUhrOderUmgebung;
   /// The first command-line word as given, before Qt looked at the list; "" when none.
   std::string ErstesArgument;
+  /// The practice log: the pupil's file (set by start-up; empty: none can be
+  /// kept), and its store while the log is kept (see protokollschalter.h).
+  std::string Protokolldatei;
+  std::unique_ptr<SqliteSpeicher> Uebungsprotokoll;
+  /// A fault of the log has been told this run (it is told once).
+  bool ProtokollstoerungGezeigt = false;
 
   Dialoge& Dialogdienst() const { return *dienste_.dialoge; }
   Takt& Taktgeber() const { return *dienste_.takt; }

@@ -21,6 +21,7 @@
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/hilfe.h"
 #include "gui/windows/kontext.h"
+#include "gui/windows/protokollschalter.h"
 #include "gui/windows/programm.h"
 #include "gui/windows/titelbild.h"
 
@@ -77,6 +78,8 @@ int ProgrammStarten(int& argc, char** argv) {
   for (const std::string& hinweis : kontext.Lehrkraft.Hinweise) {
     std::fprintf(stderr, "telvarin: %s: %s\n", kKonfigDatei, hinweis.c_str());
   }
+  // The practice log, kept where the pupil switched it on or the teacher says so.
+  ProtokollEinrichten(kontext);
   // The title picture is decoded on another core while the windows are made; the
   // title window waits for it only if it is not done yet. Not before the
   // application exists: the first thread that uses Qt becomes its main thread.

@@ -37,6 +37,7 @@ struct Erwartet {
   Kuerzvorgabe kuerzen = Kuerzvorgabe::Fragen;
   Gegnervorgabe gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> fest{};
+  Protokollvorgabe protokoll = Protokollvorgabe::Frei;
   std::vector<std::string> hinweise{};
 };
 
@@ -65,6 +66,7 @@ TEST_P(Vorgabendatei, GivesItsChoicesAndNotesWhatCannotCount) {
   EXPECT_EQ(v.Kuerzen, e.kuerzen);
   EXPECT_EQ(v.Gegner, e.gegner);
   EXPECT_EQ(v.Festgelegt, e.fest);
+  EXPECT_EQ(v.Protokoll, e.protokoll);
   EXPECT_EQ(v.Hinweise, e.hinweise);
   // Angeboten follows the list; without one, every kind of the catalogue.
   for (const Aufgabenart& art : Aufgabenarten()) {
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"only the older keys", "UserFile=schueler.txt\r\nBingoZeit=JA\r\n", {}},
     Fall{"empty values are missing keys",
          "Aufgabenarten=\r\nZahlenraum=\r\nBedenkzeit=\r\nCursortempo=\r\nKuerzen=\r\n"
-         "Gegner=\r\nFestlegen=\r\n", {}},
+         "Gegner=\r\nFestlegen=\r\nProtokoll=\r\n", {}},
     Fall{"commented out", ";Bedenkzeit=10\r\n;Aufgabenarten=Plus\r\n", {}},
 
     // ------------------------------------------------ Aufgabenarten
@@ -148,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
                        "3600. Es gelten 30 Sekunden.",
                        "Cursortempo=schnell: erlaubt sind 1 (langsam) bis 7 (schnell). Es gilt "
                        "die Voreinstellung des Programms."}}},
+
+    // ------------------------------------------------ Protokoll
+    Fall{"the log always", "Protokoll=JA\r\n", {.protokoll = Protokollvorgabe::Ja}},
+    Fall{"the log never", "Protokoll = Nein\r\n",
+         {.protokoll = Protokollvorgabe::Nein}},
+    Fall{"a server is for a later version", "Protokoll=postgresql://schule.example/telvarin\r\n",
+         {.hinweise = {"Protokoll=postgresql://schule.example/telvarin: erlaubt sind ja und "
+                       "nein. Ob ein Übungsprotokoll geführt wird, entscheidet jede Schülerin "
+                       "und jeder Schüler selbst."}}},
 
     // ------------------------------------------------ Kuerzen and Gegner
     Fall{"reduce always, against another pupil", "Kuerzen=JA\r\nGegner=mensch\r\n",

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,8 +25,10 @@
 #include "core/config/konfiguration.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/sqlitespeicher.h"
 #include "gui/platform/palette.h"
 #include "tests/gui/windows/mitkontext.h"
+#include "gui/windows/protokollschalter.h"
 #include "tests/support/umgebung.h"
 
 namespace {
@@ -135,8 +138,8 @@ const QString kFalscheZeit = QStringLiteral("Unerlaubtes Zeichen im Eingabefeld!
 
 TEST_F(EinstellTest, WindowHasItsCaptionFixedSizeAndControls) {
   EXPECT_EQ(fenster->windowTitle(), "Einstellungen");
-  EXPECT_EQ(fenster->minimumSize(), QSize(506, 289));
-  EXPECT_EQ(fenster->maximumSize(), QSize(506, 289));
+  EXPECT_EQ(fenster->minimumSize(), QSize(506, 321));
+  EXPECT_EQ(fenster->maximumSize(), QSize(506, 321));
   EXPECT_EQ(fenster->palette().color(QPalette::Window), QFarbe(clBtnFace));
   EXPECT_EQ(fenster->pos(), QPoint(192, 109));
 
@@ -155,8 +158,8 @@ TEST_F(EinstellTest, WindowHasItsCaptionFixedSizeAndControls) {
       {f.Edit3, {16, 16, 41, 21}, ""},
       {f.SpeedBox, {224, 144, 265, 73}, "Cursorgeschwindigkeit"},
       {f.TrackBar1, {8, 16, 249, 25}, ""},
-      {f.OkButton, {96, 240, 65, 33}, "&OK"},
-      {f.EscButton, {312, 240, 65, 33}, "&Abbruch"},
+      {f.OkButton, {96, 272, 65, 33}, "&OK"},
+      {f.EscButton, {312, 272, 65, 33}, "&Abbruch"},
   };
   for (const auto& k : kontrollen) {
     EXPECT_EQ(k.w->geometry(), k.bounds) << k.text.toStdString();
@@ -725,6 +728,97 @@ TEST_F(EinstellTest, APupilAsFixedOpponentIsNeverTheComputer) {
   });
   EXPECT_EQ(frei.code, QDialog::Accepted);
   EXPECT_TRUE(IstComputer(Einst.Spieler2));
+}
+
+}  // namespace
+
+namespace {
+
+// "Übungsprotokoll führen": off by default and nothing made; switched on with
+// "&OK" the file is there, the pupil's alone; switched off, the question, and
+// "&Ja" deletes the file, "&Nein" keeps it without adding to it. "&Abbruch"
+// switches nothing.
+TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
+  Arbeitsordner ordner;
+  Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  ProtokollEinrichten(kontext);
+  ASSERT_EQ(kontext.Protokolldatei, (ordner.Pfad() / "telvarin/uebungsprotokoll.sqlite").string());
+  EXPECT_EQ(kontext.Uebungsprotokoll, nullptr) << "off until switched on";
+  Starten("Anna");
+  const std::string datei = kontext.Protokolldatei;
+  QCheckBox* box = fenster->ProtokollBox;
+  EXPECT_EQ(box->text(), "Übungsprotokoll &führen");
+  EXPECT_TRUE(box->isEnabled());
+
+  Zeigen([&] {
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(fenster->EscButton, Qt::LeftButton);
+  });
+  EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin")) << "Abbruch switches nothing";
+
+  Zeigen([&] {
+    EXPECT_FALSE(box->isChecked()) << "the box shows the log as it is";
+    // Alt+F presses the box visibly, so a moment later.
+    QTest::keyClick(fenster.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->isChecked(); })) << "Alt+F ticks it";
+    Ok();
+  });
+  ASSERT_NE(kontext.Uebungsprotokoll, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(datei));
+  EXPECT_EQ(std::filesystem::status(datei).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(ProtokollGefuehrt(datei));
+
+  struct Fall {
+    Antwort antwort;
+    bool bleibt;
+  };
+  for (const Fall& fall : {Fall{Antwort::Nein, true}, Fall{Antwort::Ja, false}}) {
+    if (!kontext.Uebungsprotokoll) ProtokollEinschalten(kontext);
+    dialoge.gezeigt.clear();
+    dialoge.antworten = {fall.antwort};
+    Zeigen([&] {
+      EXPECT_TRUE(box->isChecked());
+      QTest::mouseClick(box, Qt::LeftButton);
+      Ok();
+    });
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].text,
+              "Soll das Übungsprotokoll gelöscht werden?\rBei „Nein“ bleibt es erhalten, es "
+              "kommt aber nichts mehr hinzu.");
+    EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(kontext.Uebungsprotokoll, nullptr);
+    EXPECT_EQ(std::filesystem::exists(datei), fall.bleibt);
+    EXPECT_FALSE(ProtokollGefuehrt(datei)) << "off at the next start too";
+  }
+  for (const char* neben : {"-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(datei + neben));
+}
+
+// The teacher's Protokoll=: the box shows the decision, greyed, with the hint
+// beside it; "nein" makes nothing, "ja" keeps the log from the start.
+TEST_F(EinstellTest, ThePracticeLogFixedByTheTeacher) {
+  for (const bool ja : {true, false}) {
+    SCOPED_TRACE(ja ? "Protokoll=ja" : "Protokoll=nein");
+    Arbeitsordner ordner;
+    Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+    MitDatei(ja ? "Protokoll=ja\r\n" : "Protokoll=nein\r\n");
+    kontext.Uebungsprotokoll.reset();
+    ProtokollEinrichten(kontext);
+    EXPECT_EQ(kontext.Uebungsprotokoll != nullptr, ja);
+    fenster = std::make_unique<TEinstell>(kontext);
+    EXPECT_EQ(fenster->ProtokollBox->isChecked(), ja);
+    EXPECT_FALSE(fenster->ProtokollBox->isEnabled());
+    QLabel* hinweis = Hinweis("ProtokollFest");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), "von der Lehrkraft festgelegt");
+    EXPECT_FALSE(hinweis->geometry().intersects(fenster->ProtokollBox->geometry()));
+    EXPECT_TRUE(fenster->rect().contains(hinweis->geometry()));
+    Zeigen([&] { Ok(); });
+    EXPECT_EQ(kontext.Uebungsprotokoll != nullptr, ja) << "OK switches nothing the teacher decided";
+    kontext.Uebungsprotokoll.reset();
+    EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin")) << "nothing made before a game";
+  }
 }
 
 }  // namespace

@@ -427,7 +427,7 @@ TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
   EXPECT_EQ(info.section('\r', 0, 0), "Telvarin     Version " TELVARIN_VERSION);
 
   const QString& tipps = dialoge.gezeigt[1].text;
-  EXPECT_EQ(tipps.size(), 883);
+  EXPECT_EQ(tipps.size(), 985);
   EXPECT_TRUE(tipps.startsWith("Wie du mit diesem Lernprogramm üben kannst!\r\r\rÜbe möglichst"));
   EXPECT_TRUE(tipps.contains("übe regelmäßig - am besten täglich!\r\r"));
   EXPECT_TRUE(tipps.contains("Leistungen \rverbessern. Üben lohnt sich!"));
@@ -435,7 +435,10 @@ TEST_F(TitelTest, InfoAndTipsAreInformationDialogsAt50x50) {
       "Übe auch Aufgaben, die du schon kannst! Du kannst immer noch deine Geschwindigkeit und "
       "Sicherheit steigern."));
   EXPECT_TRUE(tipps.endsWith("als einmal pro Woche zwei Stunden!\r"));
-  EXPECT_EQ(tipps.count('\r'), 26);
+  // The program keeps the log where the pupil switches it on.
+  EXPECT_TRUE(tipps.contains("die Bedenkzeit notierst! Das Programm kann es auch für dich führen:\r"
+                             "Schalte in den Einstellungen „Übungsprotokoll führen“ ein.\r"));
+  EXPECT_EQ(tipps.count('\r'), 27);
 }
 
 // The program information names what the distributor set and leaves out the
