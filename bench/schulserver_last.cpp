@@ -32,7 +32,7 @@ Zugsatz Zug(const std::string& login, const std::string& spiel, int nr) {
   z.id = NeueId();
   z.spiel = spiel;
   z.nr = nr;
-  z.zeit = Jetzt();
+  z.zeit = ZeitpunktJetzt();
   z.anmeldename = login;
   z.anzeigename = login;
   z.art = 101 + nr % 4;
@@ -88,7 +88,7 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
         if (n % 25 == 0) {
           spiel = Spielsatz{};
           spiel.id = NeueId();
-          spiel.beginn = Jetzt();
+          spiel.beginn = ZeitpunktJetzt();
           spiel.art = 101;
           speicher.SpielSchreiben(spiel);
         }

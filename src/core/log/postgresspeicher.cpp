@@ -333,13 +333,17 @@ bool PostgresSpeicher::SpoolOeffnen() {
     }
   }
   if (neu) {
+    // Under the file's write lock: what this run handed over and the log's
+    // thread wrote is in dieserLauf_ by now, and nothing more is written
+    // until the marks are made.
+    bool gut = Sql(spool_, "BEGIN IMMEDIATE");
     std::vector<std::string> lauf;
     {
       std::lock_guard lock(mutex_);
       lauf = dieserLauf_;
     }
-    bool gut = Sql(spool_, "BEGIN IMMEDIATE") && Sql(spool_, kMarken) &&
-               Sql(spool_, "CREATE TEMP TABLE dieser_lauf (id TEXT PRIMARY KEY)");
+    gut = gut && Sql(spool_, kMarken) &&
+          Sql(spool_, "CREATE TEMP TABLE IF NOT EXISTS dieser_lauf (id TEXT PRIMARY KEY)");
     if (gut) {
       Frage f(spool_, "INSERT OR IGNORE INTO dieser_lauf VALUES (?1)");
       for (const auto& id : lauf) {

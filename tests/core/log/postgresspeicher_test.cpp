@@ -324,18 +324,23 @@ TEST_F(PostgresSpeicherTest, TheLocalLogOfEarlierDaysStaysOnTheMachine) {
     SqliteSpeicher datei(Spool());
     Aufzeichnen(datei, frueher);
   }
-  const Partie heute = Spielen("anna.k", 1800000000000, 101);
+  // Today's games come quickly, while the sender prepares the file: none of
+  // them may count as earlier.
+  std::vector<Partie> heute;
+  for (int i = 0; i < 60; ++i) heute.push_back(Spielen("anna.k", 1801000000000 + i * 200000, 101));
   PostgresSpeicher schule(Uri("anna.k"), Optionen(Spool()));
-  Aufzeichnen(schule, heute);
+  for (const Partie& p : heute) Aufzeichnen(schule, p);
   ASSERT_TRUE(schule.Senden(30s)) << Arten(Stoerungen(schule));
   EXPECT_EQ(server_->Sql("schuladmin", "SELECT count(*) FROM telvarin.zug WHERE spiel = $1",
                          {frueher.spiel.id})
                 .Wert(),
             "0");
-  EXPECT_EQ(server_->Sql("schuladmin", "SELECT count(*) FROM telvarin.zug WHERE spiel = $1",
-                         {heute.spiel.id})
+  EXPECT_EQ(server_->Sql("schuladmin",
+                         "SELECT count(*) FROM telvarin.zug WHERE zeit >= '2027-01-26T21:00:00Z' AND "
+                         "anmeldung = 'anna.k'")
                 .Wert(),
-            "6");
+            "360");
+  EXPECT_EQ(schule.Wartend(), 0);
 }
 
 TEST(Serverangabe, TellsAServerFromJaAndNein) {
