@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/exercises/katalog.h"
 #include "core/log/postgresspeicher.h"
 #include "tests/support/schulserver.h"
 
@@ -27,6 +28,12 @@ using Uhr = std::chrono::steady_clock;
 
 double Sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The kinds of the catalogue in turn.
+std::int32_t Art(int nr) {
+  const auto& arten = Aufgabenarten();
+  return arten[static_cast<std::size_t>(nr) % arten.size()].Code;
+}
+
 Zugsatz Zug(const std::string& login, const std::string& spiel, int nr) {
   Zugsatz z;
   z.id = NeueId();
@@ -35,7 +42,7 @@ Zugsatz Zug(const std::string& login, const std::string& spiel, int nr) {
   z.zeit = ZeitpunktJetzt();
   z.anmeldename = login;
   z.anzeigename = login;
-  z.art = 101 + nr % 4;
+  z.art = Art(nr);
   z.aufgabe = "3/4 + 1/8";
   z.zahl1 = {0, 3, 4};
   z.op = "+";
@@ -89,7 +96,7 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
           spiel = Spielsatz{};
           spiel.id = NeueId();
           spiel.beginn = ZeitpunktJetzt();
-          spiel.art = 101;
+          spiel.art = Art(n / 25);
           speicher.SpielSchreiben(spiel);
         }
         const Zugsatz z = Zug(login, spiel.id, n % 25 + 1);

@@ -588,7 +588,8 @@ class Vorgabenleser {
       return std::move(v_);
     }
     v_.Protokoll = EinWort("Protokoll", kProtokoll,
-                           "erlaubt sind ja und nein. Ob ein Übungsprotokoll geführt wird, "
+                           "erlaubt sind ja, nein und die Adresse eines Schulservers "
+                           "(postgresql://…). Ob ein Übungsprotokoll geführt wird, "
                            "entscheidet jede Schülerin und jeder Schüler selbst.")
                        .value_or(Protokollvorgabe::Frei);
     return std::move(v_);

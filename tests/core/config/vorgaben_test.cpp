@@ -38,6 +38,7 @@ struct Erwartet {
   Gegnervorgabe gegner = Gegnervorgabe::Frei;
   std::vector<Festfeld> fest{};
   Protokollvorgabe protokoll = Protokollvorgabe::Frei;
+  std::string server{};
   std::vector<std::string> hinweise{};
 };
 
@@ -67,6 +68,7 @@ TEST_P(Vorgabendatei, GivesItsChoicesAndNotesWhatCannotCount) {
   EXPECT_EQ(v.Gegner, e.gegner);
   EXPECT_EQ(v.Festgelegt, e.fest);
   EXPECT_EQ(v.Protokoll, e.protokoll);
+  EXPECT_EQ(v.ProtokollServer, e.server);
   EXPECT_EQ(v.Hinweise, e.hinweise);
   // Angeboten follows the list; without one, every kind of the catalogue.
   for (const Aufgabenart& art : Aufgabenarten()) {
@@ -155,10 +157,16 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"the log always", "Protokoll=JA\r\n", {.protokoll = Protokollvorgabe::Ja}},
     Fall{"the log never", "Protokoll = Nein\r\n",
          {.protokoll = Protokollvorgabe::Nein}},
-    Fall{"a server is for a later version", "Protokoll=postgresql://schule.example/telvarin\r\n",
-         {.hinweise = {"Protokoll=postgresql://schule.example/telvarin: erlaubt sind ja und "
-                       "nein. Ob ein Übungsprotokoll geführt wird, entscheidet jede Schülerin "
-                       "und jeder Schüler selbst."}}},
+    Fall{"the school's server, its address as written",
+         "Protokoll=PostgreSQL://Schule.example/Telvarin?sslmode=require\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver,
+          .server = "PostgreSQL://Schule.example/Telvarin?sslmode=require"}},
+    Fall{"the school's server by a libpq service", "Protokoll = service=telvarin\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver, .server = "service=telvarin"}},
+    Fall{"neither a word nor a server", "Protokoll=immer\r\n",
+         {.hinweise = {"Protokoll=immer: erlaubt sind ja, nein und die Adresse eines "
+                       "Schulservers (postgresql://…). Ob ein Übungsprotokoll geführt wird, "
+                       "entscheidet jede Schülerin und jeder Schüler selbst."}}},
 
     // ------------------------------------------------ Kuerzen and Gegner
     Fall{"reduce always, against another pupil", "Kuerzen=JA\r\nGegner=mensch\r\n",
