@@ -57,6 +57,8 @@ Zugsatz Zug(const std::string& login, const std::string& spiel, int nr) {
 struct Lauf {
   double gesamtS = 0;          ///< from the first turn to the last one on the server
   double nachStartS = 0;       ///< from the server's new start to the last one on the server
+  long gestautBeimStart = 0;   ///< turns handed over when the server came back
+  double aufgeholtS = 0;       ///< from the new start until the server has those
   long zeilen = 0, verschiedene = 0;
   double uebergabeMedianUs = 0, uebergabeMaxUs = 0;  ///< ZugSchreiben on the game's thread
   int stoerungen = 0;
@@ -76,7 +78,9 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
   }
   std::vector<std::vector<double>> uebergaben(static_cast<std::size_t>(maschinen));
   std::atomic<int> stoerungen{0};
+  std::atomic<long> uebergeben{0};
   Uhr::time_point neuGestartet{};
+  Lauf lauf;
   const auto beginn = Uhr::now();
   std::vector<std::thread> faeden;
   for (int i = 0; i < maschinen; ++i) {
@@ -102,6 +106,7 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
         const Zugsatz z = Zug(login, spiel.id, n % 25 + 1);
         const auto t0 = Uhr::now();
         speicher.ZugSchreiben(z);
+        ++uebergeben;
         zeiten.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
         if (taktMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(taktMs));
       }
@@ -118,11 +123,22 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
     std::this_thread::sleep_for(std::chrono::seconds(ausfallS));
     server.Starten();
     neuGestartet = Uhr::now();
+    lauf.gestautBeimStart = uebergeben;
+    const std::string bis = UtcText(ZeitpunktJetzt().utcMs);
+    // Until the server holds every turn handed over before it came back.
+    for (;;) {
+      const auto da = server.Sql("schuladmin",
+                                 "SELECT count(*) FROM telvarin.zug WHERE anmeldung LIKE $1 "
+                                 "AND zeit <= $2::timestamptz",
+                                 {praefix + "%", bis});
+      if (std::atol(da.Wert().c_str()) >= lauf.gestautBeimStart) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    lauf.aufgeholtS = Sekunden(Uhr::now() - neuGestartet);
   }
   for (auto& f : faeden) f.join();
   const auto ende = Uhr::now();
 
-  Lauf lauf;
   lauf.gesamtS = Sekunden(ende - beginn);
   if (ausfallS > 0) lauf.nachStartS = Sekunden(ende - neuGestartet);
   const auto zahl = server.Sql("schuladmin",
@@ -161,11 +177,12 @@ int main(int argc, char** argv) {
   const int takt = 80;
   const Lauf mit = Messen(server, "ausfall", maschinen, zuege, takt, ausfallS);
   std::printf("Mit %d s Ausfall: %d Rechner x %d Zuege, ein Zug je %d ms: %ld Zeilen, %ld "
-              "verschiedene ids (erwartet %d), %.1f s insgesamt, %.1f s nach dem Neustart bis "
-              "alle auf dem Server; Uebergabe im Spiel: Median %.1f us, hoechstens %.1f us; %d "
+              "verschiedene ids (erwartet %d), %.1f s insgesamt; nach dem Neustart %.1f s, bis die "
+              "%ld bis dahin aufgezeichneten Zuege auf dem Server waren, %.1f s bis alle; Uebergabe im Spiel: Median %.1f us, hoechstens %.1f us; %d "
               "Stoerungen gemeldet\n",
               ausfallS, maschinen, zuege, takt, mit.zeilen, mit.verschiedene, maschinen * zuege,
-              mit.gesamtS, mit.nachStartS, mit.uebergabeMedianUs, mit.uebergabeMaxUs,
+              mit.gesamtS, mit.aufgeholtS, mit.gestautBeimStart, mit.nachStartS,
+              mit.uebergabeMedianUs, mit.uebergabeMaxUs,
               mit.stoerungen);
   const bool gut = ohne.zeilen == maschinen * zuege && ohne.verschiedene == ohne.zeilen &&
                    mit.zeilen == maschinen * zuege && mit.verschiedene == mit.zeilen;

@@ -4,10 +4,14 @@
 // what under its row-level security.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/log/csvexport.h"
+#include "core/log/klassenauswertung.h"
 #include "tests/support/schulserver.h"
 
 namespace {
@@ -210,6 +214,55 @@ TEST_F(Schulserver, ATeacherReadsTheClassesAssignedToHerAndNothingElse) {
   EXPECT_EQ(server_->Sql("frau.m", "SELECT count(*) FROM telvarin.zug WHERE anmeldung = 'carla.w'")
                 .Wert(),
             "0");
+}
+
+// The teacher's overview reads through the same rules: her class, per
+// pupil and kind, and one CSV file of the class; deleting is the admin's.
+TEST_F(Schulserver, TheTeachersOverviewShowsHerClassAndExportsItAtOnce) {
+  Klassenauswertung lehrkraft(server_->Verbindung("frau.m"));
+  ASSERT_TRUE(lehrkraft.Verbunden()) << lehrkraft.Fehler();
+  EXPECT_EQ(lehrkraft.Klassen(), (std::vector<std::string>{"7b"}));
+  EXPECT_EQ(lehrkraft.Schueler("7b"), (std::vector<std::string>{"anna.k", "ben.t"}));
+  const auto tabelle = lehrkraft.Tabelle("7b", {});
+  ASSERT_EQ(tabelle.size(), 2u);
+  EXPECT_EQ(tabelle[0], (Auswertungszelle{"anna.k", 101, 1, 1, 0, 4200}));
+  EXPECT_EQ(tabelle[1].anmeldung, "ben.t");
+  struct Fall {
+    const char* was;
+    std::string klasse;
+    Zeitraum zeitraum;
+    std::size_t zellen;
+  };
+  for (const Fall& f : {Fall{"the day itself", "7b", {"2027-01-04", "2027-01-04"}, 2},
+                        Fall{"days after it", "7b", {"2027-01-05", ""}, 0},
+                        Fall{"days before it", "7b", {"", "2027-01-03"}, 0},
+                        Fall{"a class not hers", "8a", {}, 0},
+                        Fall{"a class written to break the query", "7b' OR '1'='1", {}, 0}}) {
+    EXPECT_EQ(lehrkraft.Tabelle(f.klasse, f.zeitraum).size(), f.zellen) << f.was;
+  }
+
+  std::string muster = (std::filesystem::temp_directory_path() / "telvarin-csv-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+  const std::string datei = muster + "/7b.csv";
+  ASSERT_TRUE(lehrkraft.CsvExportieren("7b", {}, datei));
+  std::ifstream ein(datei, std::ios::binary);
+  std::vector<std::string> zeilen;
+  for (std::string zeile; std::getline(ein, zeile);) zeilen.push_back(zeile);
+  std::filesystem::remove_all(muster);
+  ASSERT_EQ(zeilen.size(), 3u) << "the header and one turn of each pupil";
+  std::string kopf = "\xEF\xBB\xBF";
+  for (const auto& spalte : CsvSpalten()) kopf += (kopf.size() > 3 ? ";" : "") + spalte;
+  EXPECT_EQ(zeilen[0], kopf + "\r");
+  EXPECT_NE(zeilen[1].find(Id("anna.k", 'b')), std::string::npos) << zeilen[1];
+  EXPECT_NE(zeilen[2].find(Id("ben.t", 'b')), std::string::npos) << zeilen[2];
+  EXPECT_NE(zeilen[1].find(";1/2 + 1/4;3/4;gedrückt;"), std::string::npos) << zeilen[1];
+
+  EXPECT_EQ(lehrkraft.SchuelerLoeschen("anna.k"), std::nullopt);
+  EXPECT_NE(lehrkraft.Fehler().find("permission"), std::string::npos) << lehrkraft.Fehler();
+  EXPECT_EQ(Zeilen("zug", "anna.k"), "1");
+  Klassenauswertung verwaltung(server_->Verbindung("schuladmin"));
+  EXPECT_EQ(verwaltung.AelteresLoeschen("2027-01-01"), 0L) << verwaltung.Fehler();
+  EXPECT_EQ(verwaltung.Klassen(), (std::vector<std::string>{"7b", "8a"}));
 }
 
 TEST_F(Schulserver, TheAdminDeletesAPupilAClassAndWhatIsOlderThanADate) {
