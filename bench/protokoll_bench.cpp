@@ -88,3 +88,64 @@ BENCHMARK(ProtokollProZug)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// What "Mein Übungsprotokoll" asks when it opens, on a log of n turns (a year
+// of daily practice is about 20,000): the figures per day and kind, and the
+// last 50 turns. The log is written once per size (500 turns a day, kinds in
+// turn), then read by a store opened afresh each time, as the window does.
+void ProtokollAbfragen(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::string muster = (std::filesystem::temp_directory_path() / "telvarin-bench-XXXXXX").string();
+  if (!::mkdtemp(muster.data())) {
+    state.SkipWithError("mkdtemp");
+    return;
+  }
+  const std::string datei = muster + "/uebungsprotokoll.sqlite";
+  {
+    SqliteSpeicher speicher(datei);
+    std::vector<std::int32_t> codes;
+    for (const Aufgabenart& art : Aufgabenarten()) codes.push_back(art.Code);
+    Spielsatz spiel;
+    spiel.id = NeueId();
+    spiel.beginn = Zeitpunkt{1'800'000'000'000, 60, "CET"};
+    spiel.art = codes.front();
+    speicher.SpielSchreiben(spiel);
+    for (int i = 0; i < n; ++i) {
+      Zugsatz z;
+      z.id = NeueId();
+      z.spiel = spiel.id;
+      z.nr = i + 1;
+      z.zeit = Zeitpunkt{spiel.beginn.utcMs + std::int64_t{i / 500} * 86'400'000 + i % 500 * 1000,
+                         60, "CET"};
+      z.anmeldename = "mmuster";
+      z.anzeigename = "Mia Muster";
+      z.art = codes[static_cast<std::size_t>(i / 20) % codes.size()];
+      z.aufgabe = "3/4 + 1/6";
+      z.zahl1 = {0, 3, 4};
+      z.op = "+";
+      z.zahl2 = {0, 1, 6};
+      z.loesung = {0, 11, 12};
+      z.handlung = Handlung::Gedrueckt;
+      z.wert = Protokollzahl{0, 11, 12};
+      z.richtig = i % 7 != 0;
+      z.bedenkzeitMs = 1000 + i % 9000;
+      speicher.ZugSchreiben(z);
+    }
+  }
+  for (auto _ : state) {
+    SqliteSpeicher speicher(datei);
+    benchmark::DoNotOptimize(speicher.ProTagUndArt());
+    benchmark::DoNotOptimize(speicher.LetzteZuege(50));
+  }
+  std::filesystem::remove_all(muster);
+}
+BENCHMARK(ProtokollAbfragen)
+    ->ArgName("zuege")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

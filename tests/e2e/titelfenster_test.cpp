@@ -75,7 +75,7 @@ TEST_F(Start, APupilWithoutNameTypesItInTheSettingsAndTheGameStarts) {
 
   const XFenster einstellungen = *X().Fenster("Einstellungen");
   EXPECT_EQ(einstellungen.rahmen.topLeft(), QPoint(192, 109));
-  EXPECT_EQ(einstellungen.rechteck.size(), QSize(506, 289));
+  EXPECT_EQ(einstellungen.rechteck.size(), QSize(506, 321));
   // The name field has the focus with "Mensch" selected: typing replaces it.
   X().Tippen(einstellungen, "Tom");
   X().Taste(einstellungen, "Return");

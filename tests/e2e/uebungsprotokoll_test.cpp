@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "tests/e2e/telvarin.h"
 
@@ -172,6 +173,42 @@ TEST_F(Uebungsprotokoll, SwitchedOnAGameIsInTheDatabaseAndSwitchedOffTheFileIsGo
   ASSERT_TRUE(X().FensterWerden(*lauf, {kTitel}));
   EXPECT_FALSE(QFile::exists(Datei()));
   EXPECT_FALSE(QFile::exists(Datei() + "-wal"));
+}
+
+// A log that cannot be made (a file where its folder should be): one message
+// when it is switched on, then a game as always, and no message after it.
+TEST_F(Uebungsprotokoll, ALogThatCannotBeMadeIsToldOnceAndTheGameRuns) {
+  X().Umgebung().insert("TELVARIN_SEED", "1194");
+  X().Umgebung().insert("TELVARIN_PROTOKOLL", Protokolldatei());
+  QDir().mkpath(X().Ordner() + "/daten");
+  {
+    QFile im_weg(X().Ordner() + "/daten/telvarin");
+    ASSERT_TRUE(im_weg.open(QIODevice::WriteOnly));
+  }
+  Starten({"test"});
+  const XFenster einstellungen = Einstellungen();
+  ASSERT_FALSE(einstellungen.id.isEmpty());
+  X().Taste(einstellungen, "alt+f");
+  ASSERT_TRUE(WarteBis([&] { return Haekchen(X().Foto(einstellungen)); }));
+  X().Taste(einstellungen, "Return");
+  const XFenster warnung = X().WarteAufFenster("Warnung");
+  ASSERT_FALSE(warnung.id.isEmpty());
+  Ablegen(X().Foto(), "stoerung.png");
+  X().Taste(warnung, "Return");
+  ASSERT_TRUE(X().FensterWerden(*lauf, {kTitel}));
+
+  // A wrong press, the computer's move, and the pupil on turn again: the game
+  // goes on, the only message is the game's own.
+  const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
+  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
+  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
+  const XFenster fehler = X().WarteAufFenster("Fehler");
+  ASSERT_FALSE(fehler.id.isEmpty());
+  X().Taste(fehler, "Return");
+  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
+  X().Taste(spiel, "alt+e");
+  ASSERT_TRUE(X().FensterWerden(*lauf, {kTitel})) << "no second message when the game is left";
+  EXPECT_TRUE(Protokoll().filter(QRegularExpression("^druck brett=1 .* falsch$")).size() == 1);
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ void Protokollschreiber::SpielBegonnen(const Spieleinstellungen& einst) {
   s.gegner = computer1 || computer2 ? Gegnerart::Computer : Gegnerart::Person;
   s.kuerzen = einst.ErgebnisKuerzen;
   s.bedenkzeitS = einst.Bedenkzeit > 0 ? einst.Bedenkzeit : 0;
+  // The login is the first person's: board 2's where the computer plays board 1.
+  anmeldeBrett_ = computer1 ? 2 : 1;
   spiel_ = s;
   speicher_.SpielSchreiben(s);
 }
@@ -102,7 +104,7 @@ void Protokollschreiber::Aufzeichnen(const Zug& zug, Handlung handlung,
   z.spiel = spiel_->id;
   z.nr = ++nr_;
   z.zeit = uhren_.jetzt();
-  z.anmeldename = zug.brett == 1 ? anmeldename_ : std::string();
+  z.anmeldename = zug.brett == anmeldeBrett_ ? anmeldename_ : std::string();
   z.anzeigename = zug.name;
   z.brett = zug.brett;
   z.art = spiel_->art;

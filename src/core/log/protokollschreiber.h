@@ -45,7 +45,9 @@ Protokollzahl AlsProtokollzahl(const TBruch& bruch);
 
 class Protokollschreiber final : public Spielbeobachter {
  public:
-  /// anmeldename: the login of the pupil who plays board 1.
+  /// anmeldename: the login of the pupil at the machine, who plays the first
+  /// person's board (board 1, or board 2 where the computer plays board 1); a
+  /// second person's turns carry no login.
   Protokollschreiber(Protokollspeicher& speicher, std::string anmeldename,
                      Protokolluhren uhren = EchteUhren());
 
@@ -69,5 +71,6 @@ class Protokollschreiber final : public Spielbeobachter {
   Protokolluhren uhren_;
   std::optional<Spielsatz> spiel_;  ///< none: no game, or one without a person
   std::int32_t nr_ = 0;
+  int anmeldeBrett_ = 1;  ///< the board of the pupil whose login it is
   std::optional<std::int64_t> gestellt_;  ///< when the person's task on show came
 };

@@ -88,7 +88,7 @@ std::string HandlungText(Handlung handlung) {
 
 std::string StoerungsText(const Stoerung& s) {
   const std::string kopf = "Das Übungsprotokoll kann nicht geschrieben werden.\r";
-  const std::string weiter = "\rDas Spiel geht weiter; was nicht geschrieben werden konnte, "
+  const std::string weiter = "\rDu kannst weiterspielen; was nicht geschrieben werden konnte, "
                              "schreibt das Programm, sobald es wieder geht.";
   switch (s.art) {
     case Stoerungsart::OrdnerNichtSchreibbar:
@@ -105,30 +105,36 @@ std::string StoerungsText(const Stoerung& s) {
     case Stoerungsart::Gesperrt:
       return kopf + "Ein anderes Telvarin (vielleicht an einem anderen Rechner mit "
              "derselben Anmeldung) benutzt die Datei " + s.datei +
-             " gerade. Beende es, damit beide ins Protokoll schreiben können." + weiter;
+             " gerade. Beende das andere Telvarin, dann geht es weiter." + weiter;
     case Stoerungsart::Beschaedigt:
       return "Das Übungsprotokoll war beschädigt und wurde beiseitegelegt:\r" + s.beiseite +
              "\rEin neues Protokoll ist begonnen. Die alte Datei wird nicht gelöscht; die "
              "Lehrkraft kann sie ansehen und dann löschen.";
     case Stoerungsart::ServerNichtErreichbar:
       return "Der Schulserver für das Übungsprotokoll (" + s.datei +
-             ") ist gerade nicht erreichbar.\rEs geht nichts verloren: Das Spiel geht weiter, "
-             "die Züge warten auf diesem Rechner und werden gesendet, sobald der Server "
-             "wieder erreichbar ist.";
+             ") ist gerade nicht erreichbar.\rEs geht nichts verloren: Die Züge warten auf diesem "
+             "Rechner und werden gesendet, sobald der Server wieder erreichbar ist. Du kannst "
+             "weiterspielen.";
     case Stoerungsart::AnmeldungAbgelehnt:
       return "Der Schulserver für das Übungsprotokoll (" + s.datei +
              ") hat deine Anmeldung abgelehnt.\rBitte die Lehrkraft, deine Anmeldung am "
              "Server einzurichten. Es geht nichts verloren: Die Züge warten auf diesem Rechner "
-             "und werden gesendet, sobald die Anmeldung gelingt.";
+             "und werden gesendet, sobald die Anmeldung gelingt. Du kannst weiterspielen.";
     case Stoerungsart::AdresseFalsch:
       return "Die Adresse des Schulservers in der tessik.cfg (Protokoll=) ist ungültig.\r"
              "Bitte die Lehrkraft, sie zu prüfen. Es geht nichts verloren: Die Züge warten auf "
-             "diesem Rechner.";
+             "diesem Rechner. Du kannst weiterspielen.";
     case Stoerungsart::PasswortInKonfiguration:
       return "In der tessik.cfg steht bei Protokoll= ein Passwort. Das Programm benutzt es "
              "nicht: Ein Passwort gehört nie in diese Datei, die alle lesen können.\rBitte die "
              "Lehrkraft, es dort zu löschen und die Anmeldung ohne Passwort einzurichten "
-             "(Kerberos, peer oder die eigene ~/.pgpass).";
+             "(Kerberos, peer oder die eigene ~/.pgpass).\rDu kannst weiterspielen.";
+    case Stoerungsart::OhneSperren:
+      return kopf + "Der Ordner der Datei " + s.datei +
+             " liegt auf einem Netzlaufwerk ohne Dateisperren. Dort könnten zwei Anmeldungen "
+             "die Datei gleichzeitig beschreiben und zerstören, deshalb schreibt das Programm "
+             "nichts. Bitte die Lehrkraft, das Laufwerk mit Sperren einzuhängen oder "
+             "Protokoll=nein einzustellen.\rDu kannst weiterspielen.";
     case Stoerungsart::Fehler:
       break;
   }

@@ -74,7 +74,7 @@ struct Zugsatz {
   std::string spiel;   ///< the game's id
   std::int32_t nr = 0; ///< the turn's place in its game, from 1
   Zeitpunkt zeit;      ///< when it ended
-  std::string anmeldename;  ///< the login name (player 1); empty for a second person
+  std::string anmeldename;  ///< the login name (the first person); empty for a second person
   std::string anzeigename;  ///< the name shown in the game
   std::int32_t brett = 1;
   std::int32_t art = 0;     ///< exercise kind code
@@ -110,6 +110,7 @@ enum class Stoerungsart {
   Voll,                   ///< the disk (or the file system's quota) is full
   Gesperrt,               ///< another copy of the program holds the file
   Beschaedigt,            ///< the file was damaged: moved aside, a fresh one begun
+  OhneSperren,            ///< a network drive whose locks do not reach the server: not written
   Fehler,                 ///< anything else the store reported
   // The school's server (PostgresSpeicher); datei is then "host/database".
   ServerNichtErreichbar,  ///< down, slow or no network: the records wait in the file

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -212,6 +214,64 @@ bool IstNetzdateisystem(long typ) {
   }
 }
 
+namespace {
+
+// A field of mountinfo with its escapes (\040 for a space, ...) undone.
+std::string Entschluesselt(std::string_view feld) {
+  std::string text;
+  for (std::size_t i = 0; i < feld.size(); ++i) {
+    if (feld[i] == '\\' && i + 3 < feld.size()) {
+      const std::string ziffern(feld.substr(i + 1, 3));
+      if (ziffern.find_first_not_of("01234567") == std::string::npos) {
+        text += static_cast<char>(std::stoi(ziffern, nullptr, 8));
+        i += 3;
+        continue;
+      }
+    }
+    text += feld[i];
+  }
+  return text;
+}
+
+std::vector<std::string_view> Woerter(std::string_view zeile, char trenner) {
+  std::vector<std::string_view> woerter;
+  std::size_t anfang = 0;
+  while (anfang <= zeile.size()) {
+    const std::size_t ende = std::min(zeile.find(trenner, anfang), zeile.size());
+    if (ende > anfang) woerter.push_back(zeile.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+  return woerter;
+}
+
+}  // namespace
+
+std::optional<std::string> OhneSperren(std::string_view mountinfo, const std::string& ordner) {
+  std::size_t laengster = 0;
+  std::optional<std::string> grund;
+  for (const std::string_view zeile : Woerter(mountinfo, '\n')) {
+    const std::vector<std::string_view> f = Woerter(zeile, ' ');
+    const auto strich = std::find(f.begin(), f.end(), std::string_view("-"));
+    if (f.size() < 6 || strich == f.end() || f.end() - strich < 4) continue;
+    const std::string punkt = Entschluesselt(f[4]);
+    const bool darunter =
+        ordner == punkt || punkt == "/" ||
+        (ordner.starts_with(punkt) && ordner.size() > punkt.size() && ordner[punkt.size()] == '/');
+    if (!darunter || punkt.size() < laengster) continue;
+    laengster = punkt.size();
+    const std::string_view typ = strich[1];
+    grund.reset();
+    for (const std::string_view option : Woerter(strich[3], ',')) {
+      const bool nfs = typ.starts_with("nfs") &&
+                       (option == "nolock" || option == "local_lock=all" ||
+                        option == "local_lock=posix");
+      const bool smb = (typ == "cifs" || typ == "smb3") && option == "nobrl";
+      if (nfs || smb) grund = std::string(typ) + " " + std::string(option);
+    }
+  }
+  return grund;
+}
+
 std::string StandardProtokolldatei() {
   const char* daten = std::getenv("XDG_DATA_HOME");
   std::string ordner;
@@ -397,6 +457,24 @@ bool SqliteSpeicher::Oeffnen() {
   if (::stat(ordner.c_str(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) {
     ::chmod(ordner.c_str(), 0700);
   }
+  struct statfs fs {};
+  netz_ = optionen_.wieNetz ||
+          (::statfs(ordner.c_str(), &fs) == 0 && IstNetzdateisystem(fs.f_type));
+  // A network's file system whose locks stay on this machine would let two
+  // logins damage the file: nothing is written there, not even a fresh file.
+  if (netz_) {
+    std::string text;
+    if (optionen_.mountinfo) {
+      text = *optionen_.mountinfo;
+    } else {
+      std::ifstream mountinfo("/proc/self/mountinfo");
+      text.assign(std::istreambuf_iterator<char>(mountinfo), std::istreambuf_iterator<char>());
+    }
+    if (const auto grund = OhneSperren(text, ordner)) {
+      Melden(Stoerungsart::OhneSperren, ordner + ": " + *grund);
+      return false;
+    }
+  }
   if (KeinKopf(datei_) && !Beiseitelegen("kein SQLite-Kopf")) return false;
 
   for (int versuch = 0; versuch < 2; ++versuch) {
@@ -460,10 +538,7 @@ bool SqliteSpeicher::Oeffnen() {
 
     // WAL where the file system is local; a rollback journal on a network's,
     // whose locks reach the server but whose shared memory does not.
-    struct statfs fs {};
-    const bool netz =
-        optionen_.wieNetz || (::statfs(ordner.c_str(), &fs) == 0 && IstNetzdateisystem(fs.f_type));
-    const char* modus = netz ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL";
+    const char* modus = netz_ ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL";
     {
       Anweisung frage(db_, modus);
       const int c = frage ? frage.Schritt() : sqlite3_errcode(db_);

@@ -11,7 +11,7 @@
 // milliseconds after its end, and a kill -9 after that loses nothing. On a
 // local file system the journal is WAL; on a network file system (NFS, SMB,
 // FUSE) a rollback journal, since WAL's shared memory does not work across
-// machines. A file that is not a database or fails SQLite's check is moved
+// machines, and nothing at all where the mount's locks do not reach the server. A file that is not a database or fails SQLite's check is moved
 // aside as <file>.beschaedigt-<date> and a fresh one is begun.
 //
 // The schema is versioned (PRAGMA user_version); Migrationen() gives each
@@ -45,6 +45,11 @@ const std::vector<std::string_view>& Migrationen();
 
 /// Whether a file system type (statfs's f_type) is a network's: NFS, SMB/CIFS, FUSE, 9p, AFS, Ceph.
 bool IstNetzdateisystem(long typ);
+/// Why the folder's network mount (by /proc/self/mountinfo's text) keeps its
+/// locks on this machine, so that another machine's copy would not see them:
+/// NFS with nolock or local_lock=all|posix, CIFS with nobrl; none: its locks
+/// reach the server (or it is no such mount).
+std::optional<std::string> OhneSperren(std::string_view mountinfo, const std::string& ordner);
 
 class SqliteSpeicher final : public Protokollspeicher {
  public:
@@ -56,6 +61,8 @@ class SqliteSpeicher final : public Protokollspeicher {
     int hoechstSeiten = 0;
     /// Journal and synchronous setting as on a network file system, whatever the file's.
     bool wieNetz = false;
+    /// The mounts as /proc/self/mountinfo gives them; none: read from there.
+    std::optional<std::string> mountinfo;
   };
 
   explicit SqliteSpeicher(std::string datei);
@@ -114,6 +121,7 @@ class SqliteSpeicher final : public Protokollspeicher {
   // The store's thread alone:
   sqlite3* db_ = nullptr;
   std::string journal_;
+  bool netz_ = false;  ///< the folder lies on a network's file system
   struct Satz {
     std::optional<Spielsatz> spiel;
     std::optional<Zugsatz> zug;

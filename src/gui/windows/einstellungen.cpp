@@ -300,7 +300,10 @@ void TEinstell::ProtokollSchalten() {
   if (!ProtokollSchaltbar(kontext_)) return;
   const bool an = ProtokollBox->isChecked();
   const bool war = kontext_.Uebungsprotokoll != nullptr;
-  if (an && !war) ProtokollEinschalten(kontext_);
+  if (an && !war) {
+    // The file is made now: where it cannot be, the pupil hears it here, not in a game.
+    if (ProtokollEinschalten(kontext_)) ProtokollstoerungZeigen(kontext_);
+  }
   if (!an && war) {
     const Antwort antwort = kontext_.Dialogdienst().TypDialog(
         DialogTyp::Bestaetigung, kProtokollLoeschen, Knoepfe::JaNein, std::nullopt);

@@ -120,7 +120,7 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
         const Zug& zug = ablauf.AktuellerZug();
         z.brett = zug.brett;
         z.anzeigename = "Mia Muster";
-        z.anmeldename = zug.brett == 1 ? "mmuster" : "";
+        z.anmeldename = "mmuster";  // the one person, on whichever board
         const Aufgabentext t = AufgabeAlsText(art.Code, zug);
         z.aufgabe = t.text;
         z.zahl1 = t.zahl1;

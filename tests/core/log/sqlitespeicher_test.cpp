@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,9 +103,26 @@ TEST_F(Speicher, WhatIsWrittenIsReadBackAndNothingIsMadeBeforeTheFirstRecord) {
 
   EXPECT_EQ(Rechte(Datei()), 0600u);
   EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
+  // SQLite gives its journal files the database's rights.
+  ASSERT_TRUE(fs::exists(Datei() + "-wal"));
+  EXPECT_EQ(Rechte(Datei() + "-wal"), 0600u);
+  EXPECT_EQ(Rechte(Datei() + "-shm"), 0600u);
   EXPECT_EQ(Abfrage(Datei(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
   EXPECT_EQ(Abfrage(Datei(), "SELECT zeit_utc || ' ' || tag FROM zug WHERE nr = 1"),
             "2027-01-15T08:00:05.000Z 2027-01-15");
+}
+
+// A folder and a file that were there before, readable by others: the pupil's alone now.
+TEST_F(Speicher, AnOpenFolderAndFileBecomeThePupilsAlone) {
+  fs::create_directories(fs::path(Datei()).parent_path());
+  ::chmod(fs::path(Datei()).parent_path().c_str(), 0755);
+  std::ofstream(Datei()).flush();
+  ::chmod(Datei().c_str(), 0644);
+  SqliteSpeicher speicher(Datei());
+  speicher.SpielSchreiben(EinSpiel());
+  speicher.Abwarten();
+  EXPECT_EQ(Rechte(Datei()), 0600u);
+  EXPECT_EQ(Rechte(fs::path(Datei()).parent_path()), 0700u);
 }
 
 TEST_F(Speicher, ATurnSentTwiceIsStoredOnce) {
@@ -294,6 +313,49 @@ TEST_F(Speicher, AFullDiskKeepsTheLogAndTheTurnsThatWait) {
   EXPECT_GE(std::stoi(Abfrage(Datei(), "SELECT count(*) FROM zug")), 1) << "the log so far is there";
 }
 
+// A real full disk: a tmpfs of 512 KiB (mounted for the test, as root only),
+// filled up by another file. The fault is told once, the file stays intact,
+// and once there is room again the turns that waited go in with the next.
+TEST_F(Speicher, ARealFullDiskIsToldAndTheTurnsWaitForRoom) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const fs::path platte = ordner_.Pfad() / "platte";
+  fs::create_directory(platte);
+  if (::mount("tmpfs", platte.c_str(), "tmpfs", 0, "size=512k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+  }
+  struct Aushaengen {
+    fs::path p;
+    ~Aushaengen() { ::umount2(p.c_str(), MNT_DETACH); }
+  } aushaengen{platte};
+  const std::string datei = (platte / "telvarin" / "uebungsprotokoll.sqlite").string();
+  SqliteSpeicher speicher(datei);
+  const Spielsatz spiel = EinSpiel();
+  speicher.SpielSchreiben(spiel);
+  speicher.ZugSchreiben(EinZug(spiel, 1, spiel.beginn.utcMs));
+  speicher.Abwarten();
+  ASSERT_EQ(speicher.NeueStoerung(), std::nullopt);
+  {
+    std::ofstream voll(platte / "fuellung", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (voll.write(block.data(), block.size()) && voll.flush()) {
+    }
+  }
+  for (int i = 2; i <= 60; ++i) {
+    Zugsatz z = EinZug(spiel, i, spiel.beginn.utcMs + i);
+    z.aufgabe = std::string(500, 'a');
+    speicher.ZugSchreiben(z);
+  }
+  speicher.Abwarten();
+  const auto stoerung = speicher.NeueStoerung();
+  ASSERT_TRUE(stoerung) << "the disk filled up";
+  EXPECT_EQ(stoerung->art, Stoerungsart::Voll) << stoerung->technisch;
+  fs::remove(platte / "fuellung");
+  speicher.ZugSchreiben(EinZug(spiel, 61, spiel.beginn.utcMs + 61));
+  EXPECT_EQ(speicher.LetzteZuege(100).size(), 61u) << "the turns that waited went in";
+  EXPECT_EQ(speicher.NeueStoerung(), std::nullopt) << "told once";
+  EXPECT_EQ(Abfrage(datei, "PRAGMA integrity_check"), "ok");
+}
+
 // Another process holds the file: the turn waits and goes in once it lets go.
 TEST_F(Speicher, AFileThatAnotherProcessHoldsIsToldAndWrittenLater) {
   {
@@ -392,6 +454,56 @@ TEST_F(Speicher, ANetworkFileSystemGetsARollbackJournal) {
     speicher.SpielSchreiben(EinSpiel());
     EXPECT_EQ(speicher.Journal(), netz ? "delete" : "wal");
   }
+}
+
+// Which network mounts keep their locks on this machine, read from
+// /proc/self/mountinfo's lines: the folder's mount is the longest mount point
+// above it.
+TEST(Netzlaufwerk, AMountWhoseLocksDoNotReachTheServerIsFound) {
+  const std::string zeilen =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "40 22 0:50 / /home rw,relatime shared:20 - nfs4 srv:/home rw,vers=4.2,local_lock=none\n"
+      "41 40 0:51 / /home/alt rw,relatime shared:21 - nfs srv:/alt rw,vers=3,nolock\n"
+      "42 40 0:52 / /home/mit\\040leer rw - nfs srv:/x rw,vers=4.1,local_lock=all\n"
+      "43 22 0:53 / /smb rw,relatime - cifs //srv/h rw,vers=3.1.1,nobrl,cache=strict\n"
+      "44 22 0:54 / /smb2 rw,relatime - cifs //srv/g rw,vers=3.1.1,cache=strict\n"
+      "45 40 0:55 / /home/posix rw - nfs srv:/p rw,local_lock=posix\n"
+      "46 40 0:56 / /home/flock rw - nfs srv:/f rw,local_lock=flock\n";
+  struct Fall {
+    const char* ordner;
+    std::optional<std::string> grund;
+  };
+  const Fall faelle[] = {
+      {"/var/lib/x", std::nullopt},
+      {"/home/mia/.local/share/telvarin", std::nullopt},
+      {"/home/alt/mia/.local/share/telvarin", "nfs nolock"},
+      {"/home/alter/mia", std::nullopt},
+      {"/home/mit leer/mia", "nfs local_lock=all"},
+      {"/smb/mia", "cifs nobrl"},
+      {"/smb2/mia", std::nullopt},
+      {"/home/posix/mia", "nfs local_lock=posix"},
+      {"/home/flock/mia", std::nullopt},
+  };
+  for (const Fall& fall : faelle) EXPECT_EQ(OhneSperren(zeilen, fall.ordner), fall.grund) << fall.ordner;
+  EXPECT_EQ(OhneSperren("", "/home/mia"), std::nullopt);
+  EXPECT_EQ(OhneSperren("kaputt\n1 2\n", "/home/mia"), std::nullopt);
+}
+
+// On such a mount the store writes nothing, not even a fresh file, and says why once.
+TEST_F(Speicher, OnANetworkMountWithoutLocksNothingIsWritten) {
+  SqliteSpeicher::Optionen o;
+  o.wieNetz = true;
+  o.mountinfo = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:50 / " + ordner_.Pfad().string() +
+                " rw - nfs srv:/home rw,vers=3,nolock\n";
+  SqliteSpeicher speicher(Datei(), o);
+  speicher.SpielSchreiben(EinSpiel());
+  speicher.Abwarten();
+  const auto stoerung = speicher.NeueStoerung();
+  ASSERT_TRUE(stoerung);
+  EXPECT_EQ(stoerung->art, Stoerungsart::OhneSperren);
+  EXPECT_NE(stoerung->technisch.find("nfs nolock"), std::string::npos) << stoerung->technisch;
+  EXPECT_NE(StoerungsText(*stoerung).find("Netzlaufwerk ohne Dateisperren"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Datei()));
 }
 
 TEST_F(Speicher, DeletingRemovesTheFileAndItsJournalAndPausingKeepsIt) {

@@ -59,7 +59,7 @@ TEST_F(Protokollspiel, AFaultIsToldOnceAfterTheGameAndNeverBetweenItsTurns) {
   EXPECT_EQ(dialoge.gezeigt[dialoge.gezeigt.size() - 2].caption, "Gratulation!");
   EXPECT_TRUE(w.text.startsWith("Das Übungsprotokoll kann nicht geschrieben werden.\r"));
   EXPECT_TRUE(w.text.contains(QString::fromStdString(kontext.Protokolldatei).section('/', 0, -2)));
-  EXPECT_TRUE(w.text.endsWith("Das Spiel geht weiter; was nicht geschrieben werden konnte, "
+  EXPECT_TRUE(w.text.endsWith("Du kannst weiterspielen; was nicht geschrieben werden konnte, "
                               "schreibt das Programm, sobald es wieder geht."));
 
   f->PassButton->click();  // "&Nochmal"

@@ -796,6 +796,26 @@ TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
   for (const char* neben : {"-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(datei + neben));
 }
 
+// Switched on where the folder cannot be made (a file is in its place): the
+// message comes at once, from the settings, and the log stays on, its records
+// waiting for the folder.
+TEST_F(EinstellTest, ThePracticeLogSwitchedOnWhereItCannotBeWrittenSaysSoAtOnce) {
+  Arbeitsordner ordner;
+  ordner.Schreiben("telvarin", "a file, not a folder");
+  Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  ProtokollEinrichten(kontext);
+  Starten("Anna");
+  Zeigen([&] {
+    QTest::mouseClick(fenster->ProtokollBox, Qt::LeftButton);
+    Ok();
+  });
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].typ, DialogTyp::Warnung);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains("lässt sich nicht anlegen oder beschreiben"));
+  EXPECT_NE(kontext.Uebungsprotokoll, nullptr);
+  EXPECT_TRUE(kontext.ProtokollstoerungGezeigt) << "told once this run";
+}
+
 // The teacher's Protokoll=: the box shows the decision, greyed, with the hint
 // beside it; "nein" makes nothing, "ja" keeps the log from the start.
 TEST_F(EinstellTest, ThePracticeLogFixedByTheTeacher) {
