@@ -27,6 +27,10 @@ class Schulserverlauf : public Telvarin {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
            QString::fromUtf8(p.readAllStandardError()).trimmed();
   }
+  std::string Fehlerausgabe() const {
+    QFile datei(lauf->property("fehlerdatei").toString());
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll().toStdString() : std::string();
+  }
   std::string AufDemServer(const std::string& sql) const {
     return server_->Sql("schuladmin", sql).Wert();
   }
@@ -41,11 +45,15 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
                           "&port=" + std::to_string(server_->Port()) +
                           "&user=anna.k&passfile=" + server_->Passwortdatei() +
                           "&connect_timeout=3";
-  X().DateiSchreiben("tessik.cfg", QByteArray::fromStdString("Protokoll=" + uri + "\r\n"));
+  // The class's files as the session makes them, with the server's line
+  // (Starten with no name leaves them as they are).
+  X().DateiSchreiben("tessik.cfg",
+                     QByteArray::fromStdString("UserFile=schueler.txt\r\nProtokoll=" + uri + "\r\n"));
+  X().DateiSchreiben("schueler.txt", "probe\tAnna\r\n");
   X().Umgebung().insert("TELVARIN_SEED", "1194");
   X().Umgebung().insert("TELVARIN_PROTOKOLL", Protokolldatei());
   server_->Anhalten();
-  Starten({"test"});
+  Starten({"test"}, QString());
 
   // A wrong press, a pass and the help, as if nothing were amiss.
   const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
@@ -74,7 +82,7 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
 
   // The three turns wait in the pupil's file, none marked sent.
   ASSERT_TRUE(WarteBis([&] { return Sqlite("SELECT count(*) FROM zug") == "3"; }))
-      << Sqlite("SELECT count(*) FROM zug").toStdString();
+      << Sqlite("SELECT count(*) FROM zug").toStdString() << "\n" << Fehlerausgabe();
   EXPECT_EQ(Sqlite("SELECT count(*) FROM schulserver_gesendet WHERE tabelle = 'zug'"), "0");
 
   // The server back: the sender's next try (every 5 s) brings them over.
@@ -90,7 +98,7 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
   // Killed and started anew: nothing goes twice.
   lauf->kill();
   ASSERT_TRUE(lauf->waitForFinished(10000));
-  Starten({"test"});
+  Starten({"test"}, QString());
   const XFenster zweites = Waehlen("alt+g r", kBruchInGemischt);
   ASSERT_TRUE(WarteBisMenschAmZug(zweites));
   X().Klick(zweites, Spielfeld::Mitte(Brett::Links, {1, 1}));

@@ -161,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
          "Protokoll=PostgreSQL://Schule.example/Telvarin?sslmode=require\r\n",
          {.protokoll = Protokollvorgabe::Schulserver,
           .server = "PostgreSQL://Schule.example/Telvarin?sslmode=require"}},
+    Fall{"the school's server on a socket folder, with its parameters",
+         "Protokoll=postgresql:///telvarin?host=/tmp/telvarin-pg-Ab1234&port=5433&user=anna.k"
+         "&passfile=/tmp/telvarin-pg-Ab1234/pgpass&connect_timeout=3\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver,
+          .server = "postgresql:///telvarin?host=/tmp/telvarin-pg-Ab1234&port=5433&user=anna.k"
+                    "&passfile=/tmp/telvarin-pg-Ab1234/pgpass&connect_timeout=3"}},
     Fall{"the school's server by a libpq service", "Protokoll = service=telvarin\r\n",
          {.protokoll = Protokollvorgabe::Schulserver, .server = "service=telvarin"}},
     Fall{"neither a word nor a server", "Protokoll=immer\r\n",
