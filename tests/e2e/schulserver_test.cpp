@@ -7,7 +7,9 @@
 // and started anew.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <memory>
 
@@ -54,6 +56,19 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
   X().Umgebung().insert("TELVARIN_PROTOKOLL", Protokolldatei());
   server_->Anhalten();
   Starten({"test"}, QString());
+
+  // The settings show the log kept, greyed: the school decided.
+  const XFenster titel = X().WarteAufFenster(kTitel);
+  X().Klick(titel, QPoint(260, 10));
+  ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
+  X().TastenAnDenFokus("e");
+  const XFenster einstellungen = X().WarteAufFenster("Einstellungen");
+  ASSERT_FALSE(einstellungen.id.isEmpty());
+  const QImage bild = X().Foto(einstellungen);
+  QDir().mkpath(QStringLiteral(TELVARIN_ARTEFAKTE "/schulserver"));
+  EXPECT_TRUE(bild.save(QStringLiteral(TELVARIN_ARTEFAKTE "/schulserver/einstellungen.png"), "PNG"));
+  X().Taste(einstellungen, "Return");
+  ASSERT_TRUE(X().WarteBisWeg("Einstellungen"));
 
   // A wrong press, a pass and the help, as if nothing were amiss.
   const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
