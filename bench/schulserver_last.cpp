@@ -7,6 +7,11 @@
 // and gives the times; the figures go into docs/performance.md by hand.
 //
 //   schulserver_last [MASCHINEN [ZUEGE [AUSFALL_S]]]     defaults 30 500 20
+//   schulserver_last --auswertung [ZUEGE...]             defaults 10000 100000 500000
+//
+// The second form times the teacher's overview (Klassenauswertung::Tabelle)
+// of a class of 30 pupils over a school year of daily practice with the
+// given numbers of turns, made on the server by the admin.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "core/exercises/katalog.h"
+#include "core/log/klassenauswertung.h"
 #include "core/log/postgresspeicher.h"
 #include "tests/support/schulserver.h"
 
@@ -156,9 +162,72 @@ Lauf Messen(Datenbankserver& server, const std::string& praefix, int maschinen, 
   return lauf;
 }
 
+// The teacher's overview of a class of 30 with n turns over 200 school days,
+// the kinds of the catalogue in turn; median and range of 5 openings, ms.
+void AuswertungMessen(const std::vector<long>& anzahlen) {
+  Datenbankserver server(true);
+  SchuleEinrichten(server);
+  for (int i = 1; i <= 30; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "kind%02d", i);
+    server.Sql("schuladmin", "SELECT telvarin.schueler_anlegen($1, '7b')", {name});
+  }
+  server.Passwort("frau.m");
+  std::string arten = "ARRAY[";
+  for (std::size_t i = 0; i < Aufgabenarten().size(); ++i) {
+    arten += (i ? "," : "") + std::to_string(Aufgabenarten()[i].Code);
+  }
+  arten += "]";
+  long da = 0;
+  for (const long n : anzahlen) {
+    const auto neu = server.Sql(
+        "schuladmin",
+        "INSERT INTO telvarin.zug (id, anmeldung, spiel, nr, zeit, utc_versatz_min, zeitzone, "
+        "tag, anmeldename, anzeigename, brett, art, aufgabe, zahl1_ganze, zahl1_zaehler, "
+        "zahl1_nenner, op, zahl2_ganze, zahl2_zaehler, zahl2_nenner, loesung_ganze, "
+        "loesung_zaehler, loesung_nenner, handlung, wert_ganze, wert_zaehler, wert_nenner, "
+        "richtig, bedenkzeit_ms) "
+        "SELECT md5(i::text), format('kind%s', lpad((i % 30 + 1)::text, 2, '0')), md5((i / 25)::text), "
+        "i % 25 + 1, t, 60, 'CET', t::date, 'x', 'X', 1, (" + arten + ")[i % " +
+            std::to_string(Aufgabenarten().size()) + " + 1], '3/4 + 1/8', 0, 3, 4, '+', 0, 1, 8, "
+        "0, 7, 8, CASE WHEN i % 7 = 0 THEN 'gepasst' WHEN i % 11 = 0 THEN 'hilfe' ELSE "
+        "'gedrueckt' END, 0, 7, 8, CASE WHEN i % 11 = 0 THEN NULL ELSE i % 5 <> 0 END, "
+        "1000 + i * 37 % 9000 FROM generate_series($1::bigint, $2::bigint) i, "
+        "LATERAL (SELECT timestamptz '2026-09-01 08:00+01' + (i % 200) * interval '1 day' + "
+        "(i % 3600) * interval '1 second' AS t) z",
+        {std::to_string(da), std::to_string(n - 1)});
+    if (!neu.gut) {
+      std::printf("Einfuegen: %s\n", neu.fehler.c_str());
+      return;
+    }
+    da = n;
+    server.Sql("postgres", "VACUUM ANALYZE telvarin.zug");
+    std::vector<double> zeiten;
+    std::size_t zellen = 0;
+    for (int lauf = 0; lauf < 6; ++lauf) {
+      const auto t0 = Uhr::now();
+      Klassenauswertung lehrkraft(server.Verbindung("frau.m"));
+      zellen = lehrkraft.Tabelle("7b", {"2026-09-01", "2027-07-31"}).size();
+      const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - t0).count();
+      if (lauf > 0) zeiten.push_back(ms);  // the first warms the caches
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("Auswertung 30 Kinder, %ld Zuege: %zu Zellen, Median %.1f ms (%.1f-%.1f), "
+                "mit Verbindung und Anmeldung\n",
+                n, zellen, zeiten[2], zeiten.front(), zeiten.back());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--auswertung") {
+    std::vector<long> anzahlen;
+    for (int i = 2; i < argc; ++i) anzahlen.push_back(std::atol(argv[i]));
+    if (anzahlen.empty()) anzahlen = {10000, 100000, 500000};
+    AuswertungMessen(anzahlen);
+    return 0;
+  }
   const int maschinen = argc > 1 ? std::atoi(argv[1]) : 30;
   const int zuege = argc > 2 ? std::atoi(argv[2]) : 500;
   const int ausfallS = argc > 3 ? std::atoi(argv[3]) : 20;

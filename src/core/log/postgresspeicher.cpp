@@ -308,10 +308,7 @@ void PostgresSpeicher::Arbeiten() {
 // records before the server was named gets them marked "vorher".
 bool PostgresSpeicher::SpoolOeffnen() {
   if (spool_) return true;
-  if (!Vorhanden(optionen_.spooldatei)) {
-    std::lock_guard lock(mutex_);
-    return false;
-  }
+  if (!Vorhanden(optionen_.spooldatei)) return false;
   if (sqlite3_open_v2(optionen_.spooldatei.c_str(), &spool_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(spool_);
