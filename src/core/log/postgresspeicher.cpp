@@ -147,7 +147,7 @@ const Sendeart kSendearten[] = {
     {"spiel",
      "SELECT id, beginn_utc, beginn_versatz_min, beginn_zeitzone, art, gegner, kuerzen, "
      "bedenkzeit_s FROM spiel s WHERE NOT EXISTS (SELECT 1 FROM schulserver_gesendet g "
-     "WHERE g.tabelle IN ('spiel', 'vorher') AND g.id = s.id) ORDER BY rowid LIMIT ?1",
+     "WHERE g.tabelle IN ('spiel', 'vorher', 'abgewiesen') AND g.id = s.id) ORDER BY rowid LIMIT ?1",
      "INSERT INTO telvarin.spiel (id, beginn, beginn_versatz_min, beginn_zeitzone, art, "
      "gegner, kuerzen, bedenkzeit_s) VALUES ($1, $2, $3, $4, $5, $6, $7::integer::boolean, $8) "
      "ON CONFLICT (id) DO NOTHING"},
@@ -157,7 +157,7 @@ const Sendeart kSendearten[] = {
      "zahl2_zaehler, zahl2_nenner, bildart, loesung_ganze, loesung_zaehler, loesung_nenner, "
      "handlung, wert_ganze, wert_zaehler, wert_nenner, richtig, bedenkzeit_ms FROM zug z "
      "WHERE NOT EXISTS (SELECT 1 FROM schulserver_gesendet g WHERE g.tabelle IN ('zug', "
-     "'vorher') AND g.id = z.id) ORDER BY rowid LIMIT ?1",
+     "'vorher', 'abgewiesen') AND g.id = z.id) ORDER BY rowid LIMIT ?1",
      "INSERT INTO telvarin.zug (id, spiel, nr, zeit, utc_versatz_min, zeitzone, tag, "
      "anmeldename, anzeigename, brett, art, aufgabe, zahl1_ganze, zahl1_zaehler, zahl1_nenner, "
      "op, zahl2_ganze, zahl2_zaehler, zahl2_nenner, bildart, loesung_ganze, loesung_zaehler, "
@@ -168,7 +168,7 @@ const Sendeart kSendearten[] = {
     {"ende",
      "SELECT id, ende_utc, ende_versatz_min, ende_zeitzone, sieger FROM spiel s "
      "WHERE ende_utc IS NOT NULL AND NOT EXISTS (SELECT 1 FROM schulserver_gesendet g "
-     "WHERE g.tabelle IN ('ende', 'vorher') AND g.id = s.id) ORDER BY rowid LIMIT ?1",
+     "WHERE g.tabelle IN ('ende', 'vorher', 'abgewiesen') AND g.id = s.id) ORDER BY rowid LIMIT ?1",
      "INSERT INTO telvarin.spielende (id, ende, ende_versatz_min, ende_zeitzone, sieger) "
      "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (id) DO NOTHING"},
 };
@@ -518,6 +518,42 @@ bool PostgresSpeicher::Runde() {
         zustand = Sqlstate(r);
       }
     }
+    // A record the server refuses for its values (SQLSTATE class 22 or 23:
+    // one the file took and the server's checks do not) would hold up all
+    // after it: the batch goes again record by record, each under a
+    // savepoint, and what the server refuses is marked so in the file (it
+    // stays there and is not sent again), told once.
+    std::vector<const char*> marke;
+    for (const Sendesatz& s : satz) marke.push_back(s.tabelle);
+    if (!gut && PQstatus(c) == CONNECTION_OK &&
+        (zustand.starts_with("22") || zustand.starts_with("23"))) {
+      Ergebnis(PQexec(c, "ROLLBACK"), &PQclear);
+      gut = Gut(Ergebnis(PQexec(c, "BEGIN"), &PQclear));
+      std::string abgewiesen;
+      for (std::size_t i = 0; gut && i < satz.size(); ++i) {
+        gut = Gut(Ergebnis(PQexec(c, "SAVEPOINT satz"), &PQclear));
+        const Sendeart& art = *std::find_if(std::begin(kSendearten), std::end(kSendearten),
+                                            [&](const Sendeart& a) {
+                                              return std::strcmp(a.tabelle, satz[i].tabelle) == 0;
+                                            });
+        const auto r = Ausfuehren(c, art.einfuegen, satz[i].werte);
+        if (Gut(r)) {
+          gut = gut && Gut(Ergebnis(PQexec(c, "RELEASE SAVEPOINT satz"), &PQclear));
+        } else {
+          abgewiesen = OhneZeilenende(PQresultErrorMessage(r.get()));
+          marke[i] = "abgewiesen";
+          gut = gut && Gut(Ergebnis(PQexec(c, "ROLLBACK TO SAVEPOINT satz"), &PQclear));
+        }
+      }
+      if (gut) {
+        const auto r = Ergebnis(PQexec(c, "COMMIT"), &PQclear);
+        gut = Gut(r);
+        if (!gut) technisch = OhneZeilenende(PQresultErrorMessage(r.get()));
+      }
+      if (gut && !abgewiesen.empty()) {
+        Melden(Stoerungsart::Fehler, "vom Server abgewiesen: " + abgewiesen);
+      }
+    }
     if (!gut) {
       if (PQstatus(c) != CONNECTION_OK) {
         Trennen();
@@ -535,10 +571,10 @@ bool PostgresSpeicher::Runde() {
     bool markiert = Sql(spool_, "BEGIN IMMEDIATE");
     {
       Frage f(spool_, "INSERT OR IGNORE INTO schulserver_gesendet VALUES (?1, ?2)");
-      for (const Sendesatz& s : satz) {
+      for (std::size_t i = 0; i < satz.size(); ++i) {
         if (!markiert || !f) break;
-        f.Text(1, s.tabelle);
-        f.Text(2, *s.werte[0]);
+        f.Text(1, marke[i]);
+        f.Text(2, *satz[i].werte[0]);
         markiert = f.Schritt() == SQLITE_DONE;
         f.Zuruecksetzen();
       }

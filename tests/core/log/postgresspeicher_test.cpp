@@ -343,6 +343,35 @@ TEST_F(PostgresSpeicherTest, TheLocalLogOfEarlierDaysStaysOnTheMachine) {
   EXPECT_EQ(schule.Wartend(), 0);
 }
 
+// A turn the pupil's file takes and the server's checks refuse (an id in
+// capitals) holds nothing up: the others arrive, it stays in the file,
+// marked, and is told once.
+TEST_F(PostgresSpeicherTest, ATurnTheServerRefusesHoldsUpNoOther) {
+  Partie p = Spielen("ben.t", 1802000000000, 101);
+  p.zuege[2].id = "ABCDEF0123456789ABCDEF0123456789";
+  PostgresSpeicher schule(Uri("ben.t"), Optionen(Spool()));
+  Aufzeichnen(schule, p);
+  EXPECT_TRUE(schule.Senden(30s));
+  EXPECT_EQ(schule.Wartend(), 0);
+  EXPECT_EQ(server_->Sql("schuladmin", "SELECT count(*) FROM telvarin.zug WHERE spiel = $1",
+                         {p.spiel.id})
+                .Wert(),
+            "5");
+  const auto stoerungen = Stoerungen(schule);
+  ASSERT_EQ(stoerungen.size(), 1u) << Arten(stoerungen);
+  EXPECT_EQ(stoerungen[0].art, Stoerungsart::Fehler);
+  EXPECT_NE(stoerungen[0].technisch.find("abgewiesen"), std::string::npos);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Spool().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT tabelle FROM schulserver_gesendet WHERE id = ?1", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, p.zuege[2].id.c_str(), -1, SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "abgewiesen");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
 TEST(Serverangabe, TellsAServerFromJaAndNein) {
   struct Fall {
     const char* wert;
