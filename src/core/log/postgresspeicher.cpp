@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <memory>
 
@@ -191,6 +193,44 @@ bool Gut(const Ergebnis& r) {
 std::string Sqlstate(const Ergebnis& r) {
   const char* s = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
   return s ? s : "";
+}
+
+// Runs a statement on the sender's connection without blocking the store's
+// end: sent, then the connection polled together with the wake-up, for at
+// most fristMs. On the end or past the deadline there is no result and
+// haengt is set: the connection is then dropped, never waited for.
+Ergebnis Befehl(PGconn* c, const char* sql, const std::vector<std::optional<std::string>>& werte,
+                int weckFd, const std::function<bool()>& aufhoeren, int fristMs, bool& haengt) {
+  std::vector<const char*> zeiger;
+  for (const auto& w : werte) zeiger.push_back(w ? w->c_str() : nullptr);
+  Ergebnis letztes(nullptr, &PQclear);
+  if (!PQsendQueryParams(c, sql, static_cast<int>(zeiger.size()), nullptr, zeiger.data(),
+                         nullptr, nullptr, 0)) {
+    return letztes;
+  }
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(fristMs);
+  for (;;) {
+    for (;;) {
+      const int rest = PQflush(c);
+      if (rest < 0) return letztes;
+      if (rest == 0 && !PQisBusy(c)) break;
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          frist - std::chrono::steady_clock::now())
+                          .count();
+      pollfd fds[2] = {{PQsocket(c), static_cast<short>(POLLIN | (rest ? POLLOUT : 0)), 0},
+                       {weckFd, POLLIN, 0}};
+      const int n = ms > 0 ? ::poll(fds, 2, static_cast<int>(ms)) : 0;
+      if (n <= 0 || aufhoeren()) {
+        if (n < 0 && errno == EINTR) continue;
+        haengt = true;
+        return Ergebnis(nullptr, &PQclear);
+      }
+      if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) && !PQconsumeInput(c)) return letztes;
+    }
+    PGresult* r = PQgetResult(c);
+    if (!r) return letztes;
+    letztes.reset(r);
+  }
 }
 
 std::string OhneZeilenende(std::string text) {
@@ -494,7 +534,16 @@ bool PostgresSpeicher::Runde() {
 
     PGconn* c = Verbinden();
     if (!c) return false;
-    auto beginn = Ergebnis(PQexec(c, "BEGIN"), &PQclear);
+    bool haengt = false;
+    const auto aufhoeren = [this] {
+      std::lock_guard lock(mutex_);
+      return ende_;
+    };
+    const auto befehl = [&](const char* sql,
+                            const std::vector<std::optional<std::string>>& werte = {}) {
+      return Befehl(c, sql, werte, weckFd_, aufhoeren, optionen_.befehlMs, haengt);
+    };
+    auto beginn = befehl("BEGIN");
     bool gut = Gut(beginn);
     std::string technisch, zustand;
     for (const Sendesatz& s : satz) {
@@ -503,7 +552,7 @@ bool PostgresSpeicher::Runde() {
                                           [&](const Sendeart& a) {
                                             return std::strcmp(a.tabelle, s.tabelle) == 0;
                                           });
-      const auto r = Ausfuehren(c, art.einfuegen, s.werte);
+      const auto r = befehl(art.einfuegen, s.werte);
       gut = Gut(r);
       if (!gut) {
         technisch = OhneZeilenende(PQresultErrorMessage(r.get()));
@@ -511,7 +560,7 @@ bool PostgresSpeicher::Runde() {
       }
     }
     if (gut) {
-      const auto r = Ergebnis(PQexec(c, "COMMIT"), &PQclear);
+      const auto r = befehl("COMMIT");
       gut = Gut(r);
       if (!gut) {
         technisch = OhneZeilenende(PQresultErrorMessage(r.get()));
@@ -525,28 +574,28 @@ bool PostgresSpeicher::Runde() {
     // stays there and is not sent again), told once.
     std::vector<const char*> marke;
     for (const Sendesatz& s : satz) marke.push_back(s.tabelle);
-    if (!gut && PQstatus(c) == CONNECTION_OK &&
+    if (!gut && !haengt && PQstatus(c) == CONNECTION_OK &&
         (zustand.starts_with("22") || zustand.starts_with("23"))) {
-      Ergebnis(PQexec(c, "ROLLBACK"), &PQclear);
-      gut = Gut(Ergebnis(PQexec(c, "BEGIN"), &PQclear));
+      befehl("ROLLBACK");
+      gut = Gut(befehl("BEGIN"));
       std::string abgewiesen;
       for (std::size_t i = 0; gut && i < satz.size(); ++i) {
-        gut = Gut(Ergebnis(PQexec(c, "SAVEPOINT satz"), &PQclear));
+        gut = Gut(befehl("SAVEPOINT satz"));
         const Sendeart& art = *std::find_if(std::begin(kSendearten), std::end(kSendearten),
                                             [&](const Sendeart& a) {
                                               return std::strcmp(a.tabelle, satz[i].tabelle) == 0;
                                             });
-        const auto r = Ausfuehren(c, art.einfuegen, satz[i].werte);
+        const auto r = befehl(art.einfuegen, satz[i].werte);
         if (Gut(r)) {
-          gut = gut && Gut(Ergebnis(PQexec(c, "RELEASE SAVEPOINT satz"), &PQclear));
+          gut = gut && Gut(befehl("RELEASE SAVEPOINT satz"));
         } else {
           abgewiesen = OhneZeilenende(PQresultErrorMessage(r.get()));
           marke[i] = "abgewiesen";
-          gut = gut && Gut(Ergebnis(PQexec(c, "ROLLBACK TO SAVEPOINT satz"), &PQclear));
+          gut = gut && Gut(befehl("ROLLBACK TO SAVEPOINT satz"));
         }
       }
       if (gut) {
-        const auto r = Ergebnis(PQexec(c, "COMMIT"), &PQclear);
+        const auto r = befehl("COMMIT");
         gut = Gut(r);
         if (!gut) technisch = OhneZeilenende(PQresultErrorMessage(r.get()));
       }
@@ -555,11 +604,13 @@ bool PostgresSpeicher::Runde() {
       }
     }
     if (!gut) {
-      if (PQstatus(c) != CONNECTION_OK) {
+      if (haengt || PQstatus(c) != CONNECTION_OK) {
+        // Hanging, broken or the store ending: the connection goes, the
+        // server rolls the transaction back by itself.
         Trennen();
         Melden(Stoerungsart::ServerNichtErreichbar, technisch);
       } else {
-        Ergebnis(PQexec(c, "ROLLBACK"), &PQclear);
+        befehl("ROLLBACK");
         // 42501: the server's rules refuse the rows (the login lacks its role).
         Melden(zustand == "42501" ? Stoerungsart::AnmeldungAbgelehnt : Stoerungsart::Fehler,
                technisch);

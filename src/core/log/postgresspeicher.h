@@ -66,6 +66,9 @@ class PostgresSpeicher final : public Protokollspeicher {
     int wiederholenMs = 5000;
     /// Records per transaction on the server.
     int paket = 500;
+    /// Longest wait for one statement of the sender; past it the server
+    /// counts as not reached (a network that vanished mid-transaction).
+    int befehlMs = 30000;
     SqliteSpeicher::Optionen lokal{};
   };
 

@@ -11,7 +11,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <future>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -370,6 +373,55 @@ TEST_F(PostgresSpeicherTest, ATurnTheServerRefusesHoldsUpNoOther) {
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "abgewiesen");
   sqlite3_finalize(st);
   sqlite3_close(db);
+}
+
+// A server that stops answering in the middle of a transaction (its process
+// frozen, as behind a network that vanished): past the statement's deadline
+// the turns wait as with a server that is down, and a store that ends while
+// its sender waits for such a server ends at once.
+TEST_F(PostgresSpeicherTest, AServerThatHangsMidTransactionHoldsNothingUp) {
+  // The backend serving a login's sender, frozen until the end of the scope.
+  struct Eingefroren {
+    std::vector<int> pids;
+    ~Eingefroren() {
+      for (int pid : pids) ::kill(pid, SIGCONT);
+    }
+  } eis;
+  const auto einfrieren = [&](const std::string& login) {
+    const auto a = server_->Sql("postgres",
+                                "SELECT pid FROM pg_stat_activity WHERE usename = $1 AND "
+                                "application_name = 'telvarin'",
+                                {login}, "telvarin");
+    ASSERT_EQ(a.zeilen.size(), 1u) << a.fehler;
+    const int pid = std::atoi(a.Wert().c_str());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    eis.pids.push_back(pid);
+  };
+
+  auto optionen = Optionen(Spool());
+  optionen.befehlMs = 1500;
+  PostgresSpeicher schule(Uri("anna.k"), optionen);
+  Aufzeichnen(schule, Spielen("anna.k", 1803000000000, 101));
+  ASSERT_TRUE(schule.Senden(30s)) << Arten(Stoerungen(schule));
+  einfrieren("anna.k");
+  Aufzeichnen(schule, Spielen("anna.k", 1803100000000, 101));
+  EXPECT_FALSE(schule.Senden(30s));
+  EXPECT_EQ(schule.Wartend(), 8);
+  const auto stoerungen = Stoerungen(schule);
+  ASSERT_EQ(stoerungen.size(), 1u) << Arten(stoerungen);
+  EXPECT_EQ(stoerungen[0].art, Stoerungsart::ServerNichtErreichbar) << stoerungen[0].technisch;
+
+  // A store whose sender waits (with no deadline to speak of) ends when asked.
+  auto lange = Optionen(Spool("lange.sqlite"));
+  lange.befehlMs = 600000;
+  auto wartet = std::make_unique<PostgresSpeicher>(Uri("ben.t"), lange);
+  Aufzeichnen(*wartet, Spielen("ben.t", 1803000000000, 101));
+  ASSERT_TRUE(wartet->Senden(30s)) << Arten(Stoerungen(*wartet));
+  einfrieren("ben.t");
+  Aufzeichnen(*wartet, Spielen("ben.t", 1803100000000, 101));
+  EXPECT_FALSE(wartet->Senden(500ms)) << "the round waits for the frozen server";
+  auto ende = std::async(std::launch::async, [&] { wartet.reset(); });
+  EXPECT_EQ(ende.wait_for(20s), std::future_status::ready) << "the store's end waits for the server";
 }
 
 TEST(Serverangabe, TellsAServerFromJaAndNein) {
