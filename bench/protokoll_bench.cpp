@@ -46,17 +46,16 @@ void ProtokollProZug(benchmark::State& state) {
     o.wieNetz = platte == Platte::Rollback;
     SqliteSpeicher speicher(datei, o);
     Protokollschreiber schreiber(speicher, "mmuster");
-    Spieleinstellungen einst;
-    einst.Spieler1 = "Mia Muster";
-    einst.Spieler2 = "PC";
-    einst.Aufgabenart = (*Aufgabenarten().begin()).Code;
+    const Spieleinstellungen einst{.Spieler1 = "Mia Muster",
+                                   .Spieler2 = "PC",
+                                   .Aufgabenart = (*Aufgabenarten().begin()).Code};
     schreiber.SpielBegonnen(einst);
     Zug zug;
     zug.brett = 1;
     zug.name = "Mia Muster";
     BruchSetzen(zug.aufgabe.Bruch1, 0, 3, 4);
     BruchSetzen(zug.aufgabe.Bruch2, 0, 1, 6);
-    zug.aufgabe.OpText = "+";
+    zug.aufgabe.OpText.assign(1, '+');  // assigning "+" trips a false -Wrestrict of GCC 12
     BruchSetzen(zug.ergebnis, 0, 11, 12);
     for (int i = 0; i < 2000; ++i) {
       schreiber.AufgabeGestellt(zug);
@@ -124,7 +123,7 @@ void ProtokollAbfragen(benchmark::State& state) {
       z.art = codes[static_cast<std::size_t>(i / 20) % codes.size()];
       z.aufgabe = "3/4 + 1/6";
       z.zahl1 = {0, 3, 4};
-      z.op = "+";
+      z.op.assign(1, '+');
       z.zahl2 = {0, 1, 6};
       z.loesung = {0, 11, 12};
       z.handlung = Handlung::Gedrueckt;

@@ -44,7 +44,7 @@ std::tm Zerlegt(std::int64_t ms) {
 
 std::string Tag(const Zeitpunkt& zeit) {
   const std::tm t = Zerlegt(zeit.utcMs + std::int64_t{zeit.versatzMinuten} * 60000);
-  char text[16];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
   return text;
 }
@@ -52,7 +52,7 @@ std::string Tag(const Zeitpunkt& zeit) {
 std::string UtcText(std::int64_t utcMs) {
   const std::tm t = Zerlegt(utcMs);
   const int ms = static_cast<int>(((utcMs % 1000) + 1000) % 1000);
-  char text[40];
+  char text[96];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, ms);
   return text;
@@ -60,7 +60,7 @@ std::string UtcText(std::int64_t utcMs) {
 
 std::string Ortszeit(const Zeitpunkt& zeit) {
   const std::tm t = Zerlegt(zeit.utcMs + std::int64_t{zeit.versatzMinuten} * 60000);
-  char text[40];
+  char text[96];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   return text;

@@ -5,14 +5,17 @@
 //
 // The file, $XDG_DATA_HOME/telvarin/uebungsprotokoll.sqlite (else
 // ~/.local/share/telvarin/), is the pupil's alone (file 0600, folder 0700);
-// it is made by the first record, never before. Each batch of records that
-// waits in the queue (usually one finished turn) is one transaction,
-// committed at once with synchronous=FULL: a turn is on the disk a few
-// milliseconds after its end, and a kill -9 after that loses nothing. On a
-// local file system the journal is WAL; on a network file system (NFS, SMB,
-// FUSE) a rollback journal, since WAL's shared memory does not work across
-// machines, and nothing at all where the mount's locks do not reach the server. A file that is not a database or fails SQLite's check is moved
-// aside as <file>.beschaedigt-<date> and a fresh one is begun.
+// it is made when the log is switched on or by the first record, never
+// before. Each batch of records that waits in the queue (usually one finished
+// turn) is one transaction, committed at once with synchronous=FULL: a turn
+// is on the disk a few milliseconds after its end, and a kill -9 after that
+// loses nothing (a batch rather than one commit per record, so that a slow
+// disk makes fewer, larger commits instead of a growing queue). On a local
+// file system the journal is WAL; on a network file system (NFS, SMB, FUSE) a
+// rollback journal, since WAL's shared memory does not work across machines,
+// and nothing at all where the mount's locks do not reach the server. A file
+// that is not a database or fails SQLite's check is moved aside as
+// <file>.beschaedigt-<date> and a fresh one is begun.
 //
 // The schema is versioned (PRAGMA user_version); Migrationen() gives each
 // step from the version before, and opening a file runs the steps it lacks.
@@ -82,8 +85,9 @@ class SqliteSpeicher final : public Protokollspeicher {
   std::vector<Spielsatz> AlleSpiele() override;
   bool Loeschen() override;
 
-  /// Switched off without deleting: the file stays, marked as paused, and
-  /// nothing more is written until Fortsetzen (which the first record after does too).
+  /// Switched off without deleting: the file stays, marked as switched off
+  /// (ProtokollGefuehrt is false from now on); a record written after it marks
+  /// it kept again, as Fortsetzen does.
   void Pausieren();
   /// Switched on: the file is made now (or marked as kept again); whether it is there.
   bool Fortsetzen();

@@ -187,7 +187,9 @@ TEST(Protokollschreiber, ASeededGameOfEveryKindGivesTheTurnsOfItsTurnLog) {
         EXPECT_EQ(g, e);
         EXPECT_EQ(g.id.size(), 32u);
         EXPECT_FALSE(g.aufgabe.empty());
-        if (i > 0) EXPECT_GT(g.zeit.utcMs, gelesen[i - 1].zeit.utcMs);
+        if (i > 0) {
+          EXPECT_GT(g.zeit.utcMs, gelesen[i - 1].zeit.utcMs);
+        }
       }
     }
   }

@@ -43,7 +43,7 @@ inline Zugsatz EinZug(const Spielsatz& spiel, std::int32_t nr, std::int64_t utcM
   z.art = spiel.art;
   z.aufgabe = "3/4 + 1 1/2";
   z.zahl1 = {0, 3, 4};
-  z.op = "+";
+  z.op.assign(1, '+');  // assigning "+" trips a false -Wrestrict of GCC 12
   z.zahl2 = {1, 1, 2};
   z.loesung = {2, 1, 4};
   z.handlung = handlung;

@@ -17,6 +17,10 @@ namespace {
 
 class Protokollspiel : public Spielfenster {
  protected:
+  // The store goes before its folder: what it still writes at its end lands
+  // in the test's folder, not in one made anew after the folder was removed.
+  ~Protokollspiel() override { kontext.Uebungsprotokoll.reset(); }
+
   // Wins the game for Anna on board 1: a column full but for its last cell, pressed.
   void Gewinnen(TBingoForm& f) {
     for (int l = 1; l <= 4; ++l) Spiel.Brett1(2, l).Frei = false;

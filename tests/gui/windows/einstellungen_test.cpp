@@ -739,8 +739,16 @@ namespace {
 // "&OK" the file is there, the pupil's alone; switched off, the question, and
 // "&Ja" deletes the file, "&Nein" keeps it without adding to it. "&Abbruch"
 // switches nothing.
+// Ends the log's store before the test's folder goes, so that nothing it
+// writes at its end makes the folder anew.
+struct StoreVorOrdner {
+  Kontext& k;
+  ~StoreVorOrdner() { k.Uebungsprotokoll.reset(); }
+};
+
 TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
   Arbeitsordner ordner;
+  const StoreVorOrdner zuerst{kontext};
   Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
   ProtokollEinrichten(kontext);
   ASSERT_EQ(kontext.Protokolldatei, (ordner.Pfad() / "telvarin/uebungsprotokoll.sqlite").string());
@@ -801,6 +809,7 @@ TEST_F(EinstellTest, ThePracticeLogIsSwitchedOnAndOffWithOk) {
 // waiting for the folder.
 TEST_F(EinstellTest, ThePracticeLogSwitchedOnWhereItCannotBeWrittenSaysSoAtOnce) {
   Arbeitsordner ordner;
+  const StoreVorOrdner zuerst{kontext};
   ordner.Schreiben("telvarin", "a file, not a folder");
   Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
   ProtokollEinrichten(kontext);
@@ -822,6 +831,7 @@ TEST_F(EinstellTest, ThePracticeLogFixedByTheTeacher) {
   for (const bool ja : {true, false}) {
     SCOPED_TRACE(ja ? "Protokoll=ja" : "Protokoll=nein");
     Arbeitsordner ordner;
+    const StoreVorOrdner zuerst{kontext};
     Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
     MitDatei(ja ? "Protokoll=ja\r\n" : "Protokoll=nein\r\n");
     kontext.Uebungsprotokoll.reset();
