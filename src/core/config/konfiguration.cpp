@@ -575,8 +575,21 @@ class Vorgabenleser {
     FestlegenLesen();
     static constexpr Wort<Protokollvorgabe> kProtokoll[] = {{"ja", Protokollvorgabe::Ja},
                                                             {"nein", Protokollvorgabe::Nein}};
+    // A school's server: its address as written (CfgText keeps its case and
+    // its signs); libpq reads it when the log is set up.
+    const std::string server = CfgText(datei_, "Protokoll");
+    const auto beginnt = [&](std::string_view schema) {
+      return GleichOhneGrossKlein(std::string_view(server).substr(0, schema.size()), schema);
+    };
+    if (beginnt("postgresql://") || beginnt("postgres://") ||
+        server.find('=') != std::string::npos) {
+      v_.Protokoll = Protokollvorgabe::Schulserver;
+      v_.ProtokollServer = server;
+      return std::move(v_);
+    }
     v_.Protokoll = EinWort("Protokoll", kProtokoll,
-                           "erlaubt sind ja und nein. Ob ein Übungsprotokoll geführt wird, "
+                           "erlaubt sind ja, nein und die Adresse eines Schulservers "
+                           "(postgresql://…). Ob ein Übungsprotokoll geführt wird, "
                            "entscheidet jede Schülerin und jeder Schüler selbst.")
                        .value_or(Protokollvorgabe::Frei);
     static constexpr Wort<bool> kJaNein[] = {{"ja", true}, {"nein", false}};

@@ -66,8 +66,9 @@ enum class Kuerzvorgabe { Fragen, Ja, Nein };
 enum class Gegnervorgabe { Frei, Computer, Mensch };
 
 /// Whether the practice log is kept: as without the key (each pupil decides
-/// in the settings), always, or never.
-enum class Protokollvorgabe { Frei, Ja, Nein };
+/// in the settings), always, never, or always on the school's server
+/// (ProtokollServer; the pupil's own file holds what waits to be sent).
+enum class Protokollvorgabe { Frei, Ja, Nein, Schulserver };
 
 /// The fields of the settings window that the teacher may fix.
 enum class Festfeld { Bedenkzeit, Cursortempo, Gegner };
@@ -100,6 +101,8 @@ struct Vorgaben {
   Protokollvorgabe Protokoll = Protokollvorgabe::Frei;
   /// After a mistake the right answer and the way to it; off: the plain messages.
   bool Fehlerhilfe = true;
+  /// Schulserver: the server's address as written (a libpq URI or key=value string).
+  std::string ProtokollServer;
   /// One German note per value that could not count, in the order of the keys
   /// above: "Bedenkzeit=abc: ... Es gelten 30 Sekunden."
   std::vector<std::string> Hinweise;
@@ -121,7 +124,8 @@ struct Vorgaben {
 ///   Kuerzen        fragen, ja or nein
 ///   Gegner         frei, Computer or Mensch
 ///   Festlegen      names of Festfeld, separated by ","
-///   Protokoll      ja or nein: the practice log is kept, or not (a school's
-///                  server address is for a later version: any other value is noted)
+///   Protokoll      ja or nein: the practice log is kept, or not; or the
+///                  school's server (postgresql://..., postgres://... or a
+///                  key=value string such as service=telvarin): kept there
 ///   Fehlerhilfe    ja or nein: the help after a mistake
 Vorgaben VorgabenLesen(const std::string& fileName, const Artenverzeichnis& arten);

@@ -110,6 +110,25 @@ std::string StoerungsText(const Stoerung& s) {
       return "Das Übungsprotokoll war beschädigt und wurde beiseitegelegt:\r" + s.beiseite +
              "\rEin neues Protokoll ist begonnen. Die alte Datei wird nicht gelöscht; die "
              "Lehrkraft kann sie ansehen und dann löschen.";
+    case Stoerungsart::ServerNichtErreichbar:
+      return "Der Schulserver für das Übungsprotokoll (" + s.datei +
+             ") ist gerade nicht erreichbar.\rEs geht nichts verloren: Die Züge warten auf diesem "
+             "Rechner und werden gesendet, sobald der Server wieder erreichbar ist. Du kannst "
+             "weiterspielen.";
+    case Stoerungsart::AnmeldungAbgelehnt:
+      return "Der Schulserver für das Übungsprotokoll (" + s.datei +
+             ") hat deine Anmeldung abgelehnt.\rBitte die Lehrkraft, deine Anmeldung am "
+             "Server einzurichten. Es geht nichts verloren: Die Züge warten auf diesem Rechner "
+             "und werden gesendet, sobald die Anmeldung gelingt. Du kannst weiterspielen.";
+    case Stoerungsart::AdresseFalsch:
+      return "Die Adresse des Schulservers in der tessik.cfg (Protokoll=) ist ungültig.\r"
+             "Bitte die Lehrkraft, sie zu prüfen. Es geht nichts verloren: Die Züge warten auf "
+             "diesem Rechner. Du kannst weiterspielen.";
+    case Stoerungsart::PasswortInKonfiguration:
+      return "In der tessik.cfg steht bei Protokoll= ein Passwort. Das Programm benutzt es "
+             "nicht: Ein Passwort gehört nie in diese Datei, die alle lesen können.\rBitte die "
+             "Lehrkraft, es dort zu löschen und die Anmeldung ohne Passwort einzurichten "
+             "(Kerberos, peer oder die eigene ~/.pgpass).\rDu kannst weiterspielen.";
     case Stoerungsart::OhneSperren:
       return kopf + "Der Ordner der Datei " + s.datei +
              " liegt auf einem Netzlaufwerk ohne Dateisperren. Dort könnten zwei Anmeldungen "

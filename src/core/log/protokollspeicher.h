@@ -115,6 +115,11 @@ enum class Stoerungsart {
   Beschaedigt,            ///< the file was damaged: moved aside, a fresh one begun
   OhneSperren,            ///< a network drive whose locks do not reach the server: not written
   Fehler,                 ///< anything else the store reported
+  // The school's server (PostgresSpeicher); datei is then "host/database".
+  ServerNichtErreichbar,  ///< down, slow or no network: the records wait in the file
+  AnmeldungAbgelehnt,     ///< the server answered and refused this login
+  AdresseFalsch,          ///< Protokoll= is no valid address
+  PasswortInKonfiguration,  ///< Protokoll= names a password: not used
 };
 
 struct Stoerung {

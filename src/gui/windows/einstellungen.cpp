@@ -219,7 +219,7 @@ void TEinstell::FormCreate() {
   ProtokollBox->setChecked(kontext_.Uebungsprotokoll != nullptr);
   if (lehrkraft.Protokoll != Protokollvorgabe::Frei) {
     // The teacher decided: shown as decided, greyed, with the hint beside it.
-    ProtokollBox->setChecked(lehrkraft.Protokoll == Protokollvorgabe::Ja);
+    ProtokollBox->setChecked(lehrkraft.Protokoll != Protokollvorgabe::Nein);
     ProtokollBox->setEnabled(false);
     ProtokollBox->setToolTip(kFestgelegt);
     ProtokollBox->setAccessibleDescription(kFestgelegt);

@@ -16,7 +16,7 @@
 #include "core/game/spielwerte.h"
 
 class Dialoge;
-class SqliteSpeicher;
+class Protokollspeicher;
 class Takt;
 class Zeiger;
 
@@ -51,9 +51,10 @@ class Kontext {
   /// The first command-line word as given, before Qt looked at the list; "" when none.
   std::string ErstesArgument;
   /// The practice log: the pupil's file (set by start-up; empty: none can be
-  /// kept), and its store while the log is kept (see protokollschalter.h).
+  /// kept), and its store while the log is kept (see protokollschalter.h):
+  /// the file's, or the school's server with the file as its spool.
   std::string Protokolldatei;
-  std::unique_ptr<SqliteSpeicher> Uebungsprotokoll;
+  std::unique_ptr<Protokollspeicher> Uebungsprotokoll;
   /// A fault of the log has been told this run (it is told once).
   bool ProtokollstoerungGezeigt = false;
 

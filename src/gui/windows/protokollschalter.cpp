@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "core/log/postgresspeicher.h"
 #include "core/log/sqlitespeicher.h"
 #include "gui/platform/dialoge.h"
 #include "gui/windows/kontext.h"
@@ -11,6 +12,14 @@ void ProtokollEinrichten(Kontext& kontext) {
   kontext.Protokolldatei = StandardProtokolldatei();
   const Protokollvorgabe vorgabe = kontext.Lehrkraft.Protokoll;
   if (kontext.Protokolldatei.empty() || vorgabe == Protokollvorgabe::Nein) return;
+  if (vorgabe == Protokollvorgabe::Schulserver) {
+    // The school's server, the pupil's file its spool.
+    PostgresSpeicher::Optionen optionen;
+    optionen.spooldatei = kontext.Protokolldatei;
+    kontext.Uebungsprotokoll =
+        std::make_unique<PostgresSpeicher>(kontext.Lehrkraft.ProtokollServer, optionen);
+    return;
+  }
   if (vorgabe == Protokollvorgabe::Ja || ProtokollGefuehrt(kontext.Protokolldatei)) {
     kontext.Uebungsprotokoll = std::make_unique<SqliteSpeicher>(kontext.Protokolldatei);
   }
@@ -27,7 +36,9 @@ bool ProtokollEinschalten(Kontext& kontext) {
   }
   // Where the file cannot be made, the log is still kept: the fault is told
   // after the game, and the records wait until it can be written.
-  kontext.Uebungsprotokoll->Fortsetzen();
+  if (auto* datei = dynamic_cast<SqliteSpeicher*>(kontext.Uebungsprotokoll.get())) {
+    datei->Fortsetzen();
+  }
   return true;
 }
 
@@ -39,8 +50,8 @@ void ProtokollAusschalten(Kontext& kontext, bool loeschen) {
   }
   if (loeschen) {
     kontext.Uebungsprotokoll->Loeschen();
-  } else {
-    kontext.Uebungsprotokoll->Pausieren();
+  } else if (auto* datei = dynamic_cast<SqliteSpeicher*>(kontext.Uebungsprotokoll.get())) {
+    datei->Pausieren();
   }
   kontext.Uebungsprotokoll.reset();
 }

@@ -17,6 +17,7 @@
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/symbol.h"
 #include "gui/print/befehlszeile.h"
+#include "gui/windows/auswertung.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/bkg.h"
 #include "gui/windows/einstellungen.h"
@@ -67,6 +68,21 @@ int ProgrammStarten(int& argc, char** argv) {
   }
   QApplication& app = *anwendung;
   if (!GenugFarben()) return 1;
+  // The teacher's overview of a class on the school's server: a window of its
+  // own, no game and no lock of the game.
+  if (erstesArgument == "--auswertung") {
+    AussehenEinrichten(app);
+    const Vorgaben vorgaben = VorgabenLesen(kKonfigDatei, KatalogVerzeichnis());
+    if (vorgaben.Protokoll != Protokollvorgabe::Schulserver) {
+      EchterDialogdienst().Meldung(
+          QStringLiteral("Für die Auswertung braucht die tessik.cfg die Adresse des "
+                         "Schulservers (Protokoll=postgresql://…)."));
+      return 1;
+    }
+    TAuswertung auswertung(vorgaben.ProtokollServer, EchterDialogdienst());
+    auswertung.show();
+    return app.exec();
+  }
   // What the windows share, with the platform's real services. The settings
   // start with their initial values: Cursortempo 1, Bedenkzeit 30, everything
   // else zero, empty or false.

@@ -39,6 +39,7 @@ struct Erwartet {
   std::vector<Festfeld> fest{};
   Protokollvorgabe protokoll = Protokollvorgabe::Frei;
   bool fehlerhilfe = true;
+  std::string server{};
   std::vector<std::string> hinweise{};
 };
 
@@ -69,6 +70,7 @@ TEST_P(Vorgabendatei, GivesItsChoicesAndNotesWhatCannotCount) {
   EXPECT_EQ(v.Festgelegt, e.fest);
   EXPECT_EQ(v.Protokoll, e.protokoll);
   EXPECT_EQ(v.Fehlerhilfe, e.fehlerhilfe);
+  EXPECT_EQ(v.ProtokollServer, e.server);
   EXPECT_EQ(v.Hinweise, e.hinweise);
   // Angeboten follows the list; without one, every kind of the catalogue.
   for (const Aufgabenart& art : Aufgabenarten()) {
@@ -160,10 +162,22 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, Vorgabendatei, ::testing::Values(
     Fall{"the log always", "Protokoll=JA\r\n", {.protokoll = Protokollvorgabe::Ja}},
     Fall{"the log never", "Protokoll = Nein\r\n",
          {.protokoll = Protokollvorgabe::Nein}},
-    Fall{"a server is for a later version", "Protokoll=postgresql://schule.example/telvarin\r\n",
-         {.hinweise = {"Protokoll=postgresql://schule.example/telvarin: erlaubt sind ja und "
-                       "nein. Ob ein Übungsprotokoll geführt wird, entscheidet jede Schülerin "
-                       "und jeder Schüler selbst."}}},
+    Fall{"the school's server, its address as written",
+         "Protokoll=PostgreSQL://Schule.example/Telvarin?sslmode=require\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver,
+          .server = "PostgreSQL://Schule.example/Telvarin?sslmode=require"}},
+    Fall{"the school's server on a socket folder, with its parameters",
+         "Protokoll=postgresql:///telvarin?host=/tmp/telvarin-pg-Ab1234&port=5433&user=anna.k"
+         "&passfile=/tmp/telvarin-pg-Ab1234/pgpass&connect_timeout=3\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver,
+          .server = "postgresql:///telvarin?host=/tmp/telvarin-pg-Ab1234&port=5433&user=anna.k"
+                    "&passfile=/tmp/telvarin-pg-Ab1234/pgpass&connect_timeout=3"}},
+    Fall{"the school's server by a libpq service", "Protokoll = service=telvarin\r\n",
+         {.protokoll = Protokollvorgabe::Schulserver, .server = "service=telvarin"}},
+    Fall{"neither a word nor a server", "Protokoll=immer\r\n",
+         {.hinweise = {"Protokoll=immer: erlaubt sind ja, nein und die Adresse eines "
+                       "Schulservers (postgresql://…). Ob ein Übungsprotokoll geführt wird, "
+                       "entscheidet jede Schülerin und jeder Schüler selbst."}}},
 
     // ------------------------------------------------ Kuerzen and Gegner
     Fall{"reduce always, against another pupil", "Kuerzen=JA\r\nGegner=mensch\r\n",

@@ -25,6 +25,7 @@
 #include "core/config/konfiguration.h"
 #include "core/exercises/katalog.h"
 #include "core/game/spielwerte.h"
+#include "core/log/postgresspeicher.h"
 #include "core/log/sqlitespeicher.h"
 #include "gui/platform/palette.h"
 #include "tests/gui/windows/mitkontext.h"
@@ -849,6 +850,26 @@ TEST_F(EinstellTest, ThePracticeLogFixedByTheTeacher) {
     kontext.Uebungsprotokoll.reset();
     EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin")) << "nothing made before a game";
   }
+}
+
+// Protokoll= naming the school's server: the log is kept there from the
+// start, the pupil's file its spool; the box shows it kept, greyed.
+TEST_F(EinstellTest, ThePracticeLogOnTheSchoolsServer) {
+  Arbeitsordner ordner;
+  Umgebung daten("XDG_DATA_HOME", ordner.Pfad().c_str());
+  MitDatei("Protokoll=postgresql://schule.example/telvarin?connect_timeout=2\r\n");
+  kontext.Uebungsprotokoll.reset();
+  ProtokollEinrichten(kontext);
+  auto* server = dynamic_cast<PostgresSpeicher*>(kontext.Uebungsprotokoll.get());
+  ASSERT_NE(server, nullptr);
+  EXPECT_EQ(server->Ziel().beschreibung, "schule.example/telvarin");
+  EXPECT_FALSE(ProtokollSchaltbar(kontext));
+  fenster = std::make_unique<TEinstell>(kontext);
+  EXPECT_TRUE(fenster->ProtokollBox->isChecked());
+  EXPECT_FALSE(fenster->ProtokollBox->isEnabled());
+  ASSERT_NE(Hinweis("ProtokollFest"), nullptr);
+  kontext.Uebungsprotokoll.reset();
+  EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "telvarin")) << "nothing made before a game";
 }
 
 }  // namespace

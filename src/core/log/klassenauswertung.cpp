@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/log/klassenauswertung.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/log/csvexport.h"
+#include "core/log/postgresspeicher.h"
+
+namespace {
+
+using Ergebnis = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+Ergebnis Frage(PGconn* c, const char* sql, const std::vector<std::string>& werte) {
+  std::vector<const char*> zeiger;
+  for (const auto& w : werte) zeiger.push_back(w.c_str());
+  return Ergebnis(PQexecParams(c, sql, static_cast<int>(zeiger.size()), nullptr, zeiger.data(),
+                               nullptr, nullptr, 0),
+                  &PQclear);
+}
+
+bool Gut(const Ergebnis& r) {
+  const auto s = PQresultStatus(r.get());
+  return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
+std::int32_t Zahl(PGresult* r, int i, int j) {
+  return static_cast<std::int32_t>(std::atol(PQgetvalue(r, i, j)));
+}
+
+std::string Ohne(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+Handlung HandlungAus(const std::string& code) {
+  if (code == "gepasst") return Handlung::Gepasst;
+  if (code == "zeit") return Handlung::Zeit;
+  if (code == "hilfe") return Handlung::Hilfe;
+  return Handlung::Gedrueckt;
+}
+
+// The span as two parameters: open ends as the widest days.
+std::vector<std::string> Spanne(const std::string& klasse, const Zeitraum& z) {
+  return {klasse, z.von.empty() ? "0001-01-01" : z.von, z.bis.empty() ? "9999-12-31" : z.bis};
+}
+
+// The rows of a class's pupils in the span; the server's rules add that the
+// login may read them at all.
+constexpr const char* kDerKlasse =
+    " FROM telvarin.zug z JOIN telvarin.schueler s ON s.anmeldung = z.anmeldung"
+    " WHERE s.klasse = $1 AND z.tag BETWEEN $2::date AND $3::date";
+
+}  // namespace
+
+Klassenauswertung::Klassenauswertung(const std::string& angabe) : ziel_(ServerzielLesen(angabe)) {
+  if (!ziel_.fehler.empty()) {
+    fehler_ = ziel_.fehler;
+    return;
+  }
+  std::vector<const char*> schluessel, werte;
+  for (const auto& [s, w] : ziel_.parameter) {
+    schluessel.push_back(s.c_str());
+    werte.push_back(w.c_str());
+  }
+  schluessel.push_back(nullptr);
+  werte.push_back(nullptr);
+  conn_ = PQconnectdbParams(schluessel.data(), werte.data(), 0);
+  if (PQstatus(conn_) != CONNECTION_OK) {
+    fehler_ = Ohne(PQerrorMessage(conn_));
+    PQfinish(conn_);
+    conn_ = nullptr;
+    return;
+  }
+  PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+}
+
+Klassenauswertung::~Klassenauswertung() {
+  if (conn_) PQfinish(conn_);
+}
+
+bool Klassenauswertung::Verbunden() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+std::vector<std::string> Klassenauswertung::Klassen() {
+  std::vector<std::string> klassen;
+  if (!Verbunden()) return klassen;
+  const auto r = Frage(conn_, "SELECT name FROM telvarin.klasse ORDER BY name", {});
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return klassen;
+  }
+  for (int i = 0; i < PQntuples(r.get()); ++i) klassen.emplace_back(PQgetvalue(r.get(), i, 0));
+  return klassen;
+}
+
+std::vector<std::string> Klassenauswertung::Schueler(const std::string& klasse) {
+  std::vector<std::string> schueler;
+  if (!Verbunden()) return schueler;
+  const auto r = Frage(
+      conn_, "SELECT anmeldung FROM telvarin.schueler WHERE klasse = $1 ORDER BY anmeldung",
+      {klasse});
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return schueler;
+  }
+  for (int i = 0; i < PQntuples(r.get()); ++i) schueler.emplace_back(PQgetvalue(r.get(), i, 0));
+  return schueler;
+}
+
+std::vector<Auswertungszelle> Klassenauswertung::Tabelle(const std::string& klasse,
+                                                         const Zeitraum& zeitraum) {
+  std::vector<Auswertungszelle> zellen;
+  if (!Verbunden()) return zellen;
+  // The median as the pupil's own window gives it (the mean of the middle
+  // two rounded half up).
+  const std::string sql =
+      std::string(
+          "SELECT z.anmeldung, z.art, count(*) FILTER (WHERE z.handlung <> 'hilfe'),"
+          " count(*) FILTER (WHERE z.handlung <> 'hilfe' AND z.richtig),"
+          " count(*) FILTER (WHERE z.handlung = 'hilfe'),"
+          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY z.bedenkzeit_ms)"
+          " FILTER (WHERE z.handlung IN ('gedrueckt', 'gepasst')) + 0.5)::integer") +
+      kDerKlasse + " GROUP BY z.anmeldung, z.art ORDER BY z.anmeldung, z.art";
+  const auto r = Frage(conn_, sql.c_str(), Spanne(klasse, zeitraum));
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return zellen;
+  }
+  PGresult* e = r.get();
+  for (int i = 0; i < PQntuples(e); ++i) {
+    Auswertungszelle z{PQgetvalue(e, i, 0), Zahl(e, i, 1), Zahl(e, i, 2), Zahl(e, i, 3),
+                       Zahl(e, i, 4), std::nullopt};
+    if (!PQgetisnull(e, i, 5)) z.medianMs = Zahl(e, i, 5);
+    zellen.push_back(std::move(z));
+  }
+  return zellen;
+}
+
+void Klassenauswertung::Zuege(const std::string& klasse, const Zeitraum& zeitraum,
+                              const std::function<void(const Zugsatz&)>& zug) {
+  if (!Verbunden()) return;
+  const std::string sql = "SELECT " + ServerZugSpalten("z.") + kDerKlasse +
+                          " ORDER BY z.anmeldung, z.zeit, z.eingang";
+  const auto r = Frage(conn_, sql.c_str(), Spanne(klasse, zeitraum));
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return;
+  }
+  PGresult* e = r.get();
+  for (int i = 0; i < PQntuples(e); ++i) zug(ServerZugAus(e, i));
+}
+
+bool Klassenauswertung::CsvExportieren(const std::string& klasse, const Zeitraum& zeitraum,
+                                       const std::string& datei) {
+  if (!Verbunden()) return false;
+  const std::string vorlaeufig = datei + ".entsteht";
+  {
+    std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
+    if (!aus) return false;
+    aus << "\xEF\xBB\xBF";
+    auto zeile = [&](const std::vector<std::string>& felder, bool mitNamen) {
+      for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (i) aus << ';';
+        aus << CsvFeld(felder[i], mitNamen && (i == 4 || i == 5));
+      }
+      aus << "\r\n";
+    };
+    zeile(CsvSpalten(), false);
+    Zuege(klasse, zeitraum, [&](const Zugsatz& z) { zeile(CsvFelder(z), true); });
+    aus.flush();
+    if (!aus) {
+      aus.close();
+      std::remove(vorlaeufig.c_str());
+      return false;
+    }
+  }
+  return std::rename(vorlaeufig.c_str(), datei.c_str()) == 0;
+}
+
+std::optional<long> Klassenauswertung::Loeschen(const char* sql, const std::string& wert) {
+  if (!Verbunden()) return std::nullopt;
+  const auto r = Frage(conn_, sql, {wert});
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return std::nullopt;
+  }
+  return std::atol(PQgetvalue(r.get(), 0, 0));
+}
+
+std::optional<long> Klassenauswertung::SchuelerLoeschen(const std::string& anmeldung) {
+  return Loeschen("SELECT telvarin.schueler_loeschen($1)", anmeldung);
+}
+
+std::optional<long> Klassenauswertung::KlasseLoeschen(const std::string& klasse) {
+  return Loeschen("SELECT telvarin.klasse_loeschen($1)", klasse);
+}
+
+std::optional<long> Klassenauswertung::AelteresLoeschen(const std::string& tag) {
+  return Loeschen("SELECT telvarin.protokoll_loeschen_vor($1::date)", tag);
+}
