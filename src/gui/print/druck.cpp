@@ -154,6 +154,32 @@ bool Kuerzt(const Blattauftrag& a) {
          });
 }
 
+// Tasks two to a row from y on: a row as high as its higher task (hoehe of
+// a task), on a new page where it does not fit; legen(k, x, mitte, teile)
+// puts task k's parts at its column's left edge and the row's middle.
+// Returns y below the last row.
+template <typename Hoehe, typename Legen>
+double ZweiSpaltig(Druckstueck& s, double y, double luecke, double spalte, Hoehe hoehe,
+                   Legen legen) {
+  const std::size_t n = s.aufgaben.size();
+  for (std::size_t i = 0; i < n; i += 2) {
+    double zeilenHoehe = 0;
+    for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
+      zeilenHoehe = std::max(zeilenHoehe, hoehe(s.aufgaben[k]));
+    }
+    if (y + zeilenHoehe > kInhaltUnten) {
+      s.seiten.emplace_back();
+      y = kOben;
+    }
+    for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
+      legen(k, kLinks + static_cast<double>(k - i) * spalte, y + zeilenHoehe / 2,
+            s.seiten.back().teile);
+    }
+    y += zeilenHoehe + luecke;
+  }
+  return y;
+}
+
 }  // namespace
 
 Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
@@ -189,38 +215,26 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
   constexpr double kSpalte = 435, kAbstand = 30, kNummer = 50;
   constexpr double kFeldB = 140, kFeldH = 85, kLuecke = 22;
   const std::size_t n = s.aufgaben.size();
-  for (std::size_t i = 0; i < n; i += 2) {
-    // A row: one task per column, as high as its higher task.
-    double zeilenHoehe = 0;
-    for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
-      zeilenHoehe = std::max(zeilenHoehe, ArtVon(s.aufgaben[k]).IstBildart() ? kBildSeite : kFeldH);
-    }
-    if (y + zeilenHoehe > kInhaltUnten) {
-      s.seiten.emplace_back();
-      y = kOben;
-    }
-    auto& t = s.seiten.back().teile;
-    for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
-      const Druckaufgabe& a = s.aufgaben[k];
-      const double x = kLinks + static_cast<double>(k - i) * (kSpalte + kAbstand);
-      const double mitte = y + zeilenHoehe / 2;
-      const int nr = static_cast<int>(k);
-      t.push_back(Text(x, mitte - 12, kNummer, Zahl(nr + 1) + ".", 20, true));
-      const double feldX = x + kSpalte - kFeldB;
-      if (ArtVon(a).IstBildart()) {
-        t.push_back(Bild(Teilart::Aufgabe, nr, x + kNummer, mitte - kBildSeite / 2.0, kBildSeite));
-      } else {
-        t.push_back(Zeile(Teilart::Aufgabe, nr, x + kNummer, mitte, messer.Zeile(a.Aufgabe),
-                          feldX - 15 - (x + kNummer)));
-      }
-      Teil feld;
-      feld.art = Teilart::Antwortfeld;
-      feld.nr = nr;
-      feld.kasten = {feldX, mitte - kFeldH / 2, kFeldB, kFeldH};
-      t.push_back(feld);
-    }
-    y += zeilenHoehe + kLuecke;
-  }
+  y = ZweiSpaltig(
+      s, y, kLuecke, kSpalte + kAbstand,
+      [](const Druckaufgabe& a) { return ArtVon(a).IstBildart() ? kBildSeite : kFeldH; },
+      [&](std::size_t k, double x, double mitte, std::vector<Teil>& t) {
+        const Druckaufgabe& a = s.aufgaben[k];
+        const int nr = static_cast<int>(k);
+        t.push_back(Text(x, mitte - 12, kNummer, Zahl(nr + 1) + ".", 20, true));
+        const double feldX = x + kSpalte - kFeldB;
+        if (ArtVon(a).IstBildart()) {
+          t.push_back(Bild(Teilart::Aufgabe, nr, x + kNummer, mitte - kBildSeite / 2.0, kBildSeite));
+        } else {
+          t.push_back(Zeile(Teilart::Aufgabe, nr, x + kNummer, mitte, messer.Zeile(a.Aufgabe),
+                            feldX - 15 - (x + kNummer)));
+        }
+        Teil feld;
+        feld.art = Teilart::Antwortfeld;
+        feld.nr = nr;
+        feld.kasten = {feldX, mitte - kFeldH / 2, kFeldB, kFeldH};
+        t.push_back(feld);
+      });
 
   // The answer key on pages of its own.
   if (auftrag.Loesungen) {
@@ -230,39 +244,28 @@ Druckstueck Arbeitsblatt(const Blattauftrag& auftrag) {
     t0.push_back(Text(kLinks, 100, breite, Titelzeile(auftrag.Arten), 20));
     constexpr double kKlein = 75;  // a picture's side in the key
     y = t0.back().kasten.y + t0.back().kasten.h + 20;
-    for (std::size_t i = 0; i < n; i += 2) {
-      double zeilenHoehe = 0;
-      for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
-        zeilenHoehe = std::max(zeilenHoehe, ArtVon(s.aufgaben[k]).IstBildart()
-                                                ? kKlein
-                                                : kUeberAchse + kUnterAchse);
-      }
-      if (y + zeilenHoehe > kInhaltUnten) {
-        s.seiten.emplace_back();
-        y = kOben;
-      }
-      auto& t = s.seiten.back().teile;
-      for (std::size_t k = i; k < std::min(n, i + 2); ++k) {
-        const Druckaufgabe& a = s.aufgaben[k];
-        const double x = kLinks + static_cast<double>(k - i) * (kSpalte + kAbstand);
-        const double mitte = y + zeilenHoehe / 2;
-        const int nr = static_cast<int>(k);
-        t.push_back(Text(x, mitte - 12, kNummer, Zahl(nr + 1) + ".", 20, true));
-        const double platz = kSpalte - kNummer;
-        if (ArtVon(a).IstBildart()) {
-          t.push_back(Bild(Teilart::Aufgabe, nr, x + kNummer, mitte - kKlein / 2, kKlein));
-          const double links = x + kNummer + kKlein + 10;
-          Teil antwort = Zeile(Teilart::Antwort, nr, links, mitte, messer.Antwort(a) + 30,
-                               x + kSpalte - links);
-          antwort.text = "=";  // after the picture, as the task lines have it
-          t.push_back(antwort);
-        } else {
-          t.push_back(Zeile(Teilart::Loesung, nr, x + kNummer, mitte,
-                            messer.Zeile(a.Aufgabe) + 5 + messer.Antwort(a), platz));
-        }
-      }
-      y += zeilenHoehe + 20;
-    }
+    y = ZweiSpaltig(
+        s, y, 20, kSpalte + kAbstand,
+        [](const Druckaufgabe& a) {
+          return ArtVon(a).IstBildart() ? kKlein : kUeberAchse + kUnterAchse;
+        },
+        [&](std::size_t k, double x, double mitte, std::vector<Teil>& t) {
+          const Druckaufgabe& a = s.aufgaben[k];
+          const int nr = static_cast<int>(k);
+          t.push_back(Text(x, mitte - 12, kNummer, Zahl(nr + 1) + ".", 20, true));
+          const double platz = kSpalte - kNummer;
+          if (ArtVon(a).IstBildart()) {
+            t.push_back(Bild(Teilart::Aufgabe, nr, x + kNummer, mitte - kKlein / 2, kKlein));
+            const double links = x + kNummer + kKlein + 10;
+            Teil antwort = Zeile(Teilart::Antwort, nr, links, mitte, messer.Antwort(a) + 30,
+                                 x + kSpalte - links);
+            antwort.text = "=";  // after the picture, as the task lines have it
+            t.push_back(antwort);
+          } else {
+            t.push_back(Zeile(Teilart::Loesung, nr, x + kNummer, mitte,
+                              messer.Zeile(a.Aufgabe) + 5 + messer.Antwort(a), platz));
+          }
+        });
     // The worked example of each kind's first task, three to a row.
     std::vector<int> erste;
     std::set<std::int32_t> arten;
