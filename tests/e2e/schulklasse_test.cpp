@@ -4,8 +4,8 @@
 // the test's own set up as the guide says. Each pupil plays a seeded game
 // against the computer with a wrong press and a pass; then the teacher's
 // overview (telvarin --auswertung, as the teacher's login) shows her class
-// with both, and its CSV export holds the turns of both. Screenshot in the
-// build folder's schulklasse/.
+// with both, and its CSV export holds the turns of both; the title window
+// opens it for her too. Screenshots in the build folder's schulklasse/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "tests/e2e/telvarin.h"
 #include "tests/support/schulserver.h"
@@ -24,9 +25,9 @@ class Schulklasse : public Telvarin {
  protected:
   // One tessik.cfg for the whole room: the server without a login in it.
   QByteArray Konfiguration() const {
-    return QByteArray::fromStdString("UserFile=schueler.txt\r\nProtokoll=postgresql:///telvarin?host=" +
-                                     server_->Ordner() + "&port=" +
-                                     std::to_string(server_->Port()) + "&connect_timeout=3\r\n");
+    return QByteArray::fromStdString(
+        "UserFile=schueler.txt\r\nProtokoll=postgresql:///telvarin?host=" + server_->Ordner() +
+        "&port=" + std::to_string(server_->Port()) + "&connect_timeout=3\r\n");
   }
 
   // The login's own ~/.pgpass, only its line of the server's file, and the
@@ -161,6 +162,29 @@ TEST_F(Schulklasse, TwoPupilsOnTwoDisplaysAndTheTeachersOverviewShowsBoth) {
   }
   EXPECT_EQ(logins, QStringList({"anna.k", "anna.k", "ben.t", "ben.t"}));
 
+  // The same overview from the title window, on the second display: once the
+  // server has said she is a teacher, "&Programm" has "&Auswertung …".
+  ASSERT_NO_FATAL_FAILURE(Anmelden(zweite, "frau.m", "Frau M"));
+  QProcess& titelprogramm = zweite.Starten(kProgramm);
+  const XFenster titel = zweite.WarteAufFenster("Telvarin v1.0 frau.m");
+  ASSERT_FALSE(titel.id.isEmpty()) << zweite.Fehlerausgabe(titelprogramm).toStdString();
+  QImage menuefoto;
+  std::optional<XFenster> vomMenue;
+  ASSERT_TRUE(WarteBis([&] {
+    zweite.Klick(titel, kProgrammMenue);
+    if (!WarteBis([&] { return zweite.Menue(titelprogramm).has_value(); }, 2000)) return false;
+    menuefoto = zweite.Foto(zweite.Menue(titelprogramm));
+    zweite.TastenAnDenFokus("a");
+    if (WarteBis([&] { return zweite.Fenster("Auswertung").has_value(); }, 2000)) {
+      vomMenue = zweite.Fenster("Auswertung");
+      return true;
+    }
+    zweite.TastenAnDenFokus("Escape");
+    return false;
+  })) << "no overview from the title window";
+  EXPECT_TRUE(menuefoto.save(
+      QStringLiteral(TELVARIN_ARTEFAKTE "/schulklasse/programm-lehrkraft.png"), "PNG"));
+  EXPECT_EQ(vomMenue->rechteck.size(), auswertung.rechteck.size());
 }
 
 }  // namespace

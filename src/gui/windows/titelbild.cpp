@@ -177,8 +177,8 @@ TTitelBild::~TTitelBild() {
 void TTitelBild::RolleFragen() {
   fragt_ = true;
   rollenfrage_.reset();
-  rollenfrage_ = std::make_unique<Rollenfrage>(
-      kontext_.Lehrkraft.ProtokollServer, [this](Schulrolle rolle) {
+  rollenfrage_ =
+      std::make_unique<Rollenfrage>(kontext_.Lehrkraft.ProtokollServer, [this](Schulrolle rolle) {
         // From the question's thread into the window's: dropped if the window is gone.
         QMetaObject::invokeMethod(
             this,

@@ -8,9 +8,9 @@
 // names, the first from the login name.
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>

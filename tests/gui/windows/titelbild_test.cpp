@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -22,12 +23,11 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <QComboBox>
 #include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -795,7 +795,8 @@ TEST_F(TitelTest, LosingActivationStopsTheGameClock) {
 class StummerServer {
  public:
   StummerServer() {
-    std::string muster = (std::filesystem::temp_directory_path() / "telvarin-stumm-XXXXXX").string();
+    std::string muster =
+        (std::filesystem::temp_directory_path() / "telvarin-stumm-XXXXXX").string();
     if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp");
     ordner_ = muster;
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -875,8 +876,7 @@ TEST_F(Lehrkrafteintrag, TeachersAndTheAdminSeeTheOverviewsEntryAPupilDoesNot) {
     EXPECT_EQ(*titel->Rolle(), fall.rolle);
     EXPECT_EQ(Eintrag()->isVisible(), fall.rolle != Schulrolle::Keine);
     // Last in "&Programm", after "&Drucken …", its letter its own there.
-    const QList<QAction*> punkte =
-        titel->menuBar()->findChild<QMenu*>("Verschiedenes1")->actions();
+    const QList<QAction*> punkte = titel->menuBar()->findChild<QMenu*>("Verschiedenes1")->actions();
     EXPECT_EQ(punkte.back(), Eintrag());
     EXPECT_EQ(punkte[punkte.size() - 2]->objectName(), "Drucken");
     for (const QAction* a : punkte) {
