@@ -24,6 +24,7 @@
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/palette.h"
 #include "gui/platform/symbol.h"
+#include "gui/windows/auswertung.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/drucken.h"
 #include "gui/windows/einstellungen.h"
@@ -145,6 +146,19 @@ void TTitelBild::MenueAnlegen() {
   punkt("&Mein Übungsprotokoll", "MeinProtokoll", &TTitelBild::ProtokollClick);
   punkt("&Einstellungen", "Einstellungen", &TTitelBild::EinstellungenClick);
   punkt("&Drucken …", "Drucken", &TTitelBild::DruckenClick);
+  // The teacher's overview, where tessik.cfg names a school's server: hidden
+  // until the server says the login is a teacher or the admin. The question
+  // runs on a thread of its own; one that found no answer is asked again when
+  // the menu opens.
+  if (kontext_.Lehrkraft.Protokoll == Protokollvorgabe::Schulserver) {
+    punkt("&Auswertung …", "Auswertung", &TTitelBild::AuswertungClick);
+    auswertungPunkt_ = menue->actions().back();
+    auswertungPunkt_->setVisible(false);
+    connect(menue, &QMenu::aboutToShow, this, [this] {
+      if (!fragt_ && rolle_ == Schulrolle::Unbekannt) RolleFragen();
+    });
+    RolleFragen();
+  }
 
   // "&Ende" is an entry of the menu bar itself.
   QAction* ende = leiste->addAction(QStringLiteral("&Ende"));
@@ -153,6 +167,29 @@ void TTitelBild::MenueAnlegen() {
 
   // The menu bar has the nominal height, so the client area below it is as designed.
   leiste->setFixedHeight(kMenueHoehe);
+}
+
+TTitelBild::~TTitelBild() {
+  rollenfrage_.reset();
+  delete auswertung_.data();
+}
+
+void TTitelBild::RolleFragen() {
+  fragt_ = true;
+  rollenfrage_.reset();
+  rollenfrage_ =
+      std::make_unique<Rollenfrage>(kontext_.Lehrkraft.ProtokollServer, [this](Schulrolle rolle) {
+        // From the question's thread into the window's: dropped if the window is gone.
+        QMetaObject::invokeMethod(
+            this,
+            [this, rolle] {
+              fragt_ = false;
+              rolle_ = rolle;
+              auswertungPunkt_->setVisible(rolle == Schulrolle::Lehrkraft ||
+                                           rolle == Schulrolle::Admin);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void TTitelBild::SetzeFenster(TBingoForm* spiel, TEinstell* einstellungen) {
@@ -238,7 +275,10 @@ void TTitelBild::ModalZeigen() {
 
 void TTitelBild::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
-  if (event->isAccepted() && modalSchleife_) modalSchleife_->quit();
+  if (!event->isAccepted()) return;
+  if (modalSchleife_) modalSchleife_->quit();
+  // The overview belongs to the program: it goes with the title window.
+  if (auswertung_) auswertung_->close();
 }
 
 // ---------------------------------------------------------------- program information
@@ -330,5 +370,15 @@ void TTitelBild::ProtokollClick() {
     if (kontext_.Uebungsprotokoll) ProtokollEinschalten(kontext_);
   };
   DialogModal(fenster);
+}
+TAuswertung* TTitelBild::Auswertung() const { return auswertung_; }
+void TTitelBild::AuswertungClick() {
+  if (!auswertung_) {
+    auswertung_ = new TAuswertung(kontext_.Lehrkraft.ProtokollServer, kontext_.Dialogdienst());
+    auswertung_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  auswertung_->show();
+  auswertung_->raise();
+  auswertung_->activateWindow();
 }
 void TTitelBild::Ende1Click() { close(); }

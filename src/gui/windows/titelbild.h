@@ -8,14 +8,21 @@
 // names, the first from the login name.
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/log/schulrolle.h"
+
 class QEventLoop;
+class QAction;
 class QLabel;
+class TAuswertung;
 class TBingoForm;
 class TEinstell;
 class Kontext;
@@ -48,6 +55,8 @@ class TTitelBild final : public QMainWindow {
 
  public:
   explicit TTitelBild(Kontext& kontext, QWidget* parent = nullptr);
+  /// Ends a question to the school's server under way at once, and closes the overview.
+  ~TTitelBild() override;
 
   /// The game window and the settings window, created after this one.
   void SetzeFenster(TBingoForm* spiel, TEinstell* einstellungen);
@@ -73,7 +82,16 @@ class TTitelBild final : public QMainWindow {
   void DruckenClick();  ///< the print dialog: worksheets and bingo cards
   /// "&Mein Übungsprotokoll": the pupil's practice log in its window.
   void ProtokollClick();
+  /// "&Auswertung …": the teacher's overview of the school's server, as
+  /// telvarin --auswertung opens it; once, raised again when asked again.
+  void AuswertungClick();
   void Ende1Click();
+
+  /// What the school's server said of the login: none yet while it is asked
+  /// (or no server is named). Teachers and the admin get "&Auswertung …".
+  std::optional<Schulrolle> Rolle() const { return rolle_; }
+  /// The overview opened from the menu, while it is open.
+  TAuswertung* Auswertung() const;
 
   // Controls. The menu items are children of the menu bar, found by their names
   // (Grundlagen1, TortenundTafeln, N6, ..., Ende1).
@@ -86,10 +104,18 @@ class TTitelBild final : public QMainWindow {
   /// Asks whether results are to be reduced, stores the answer, then starts the game.
   void MitKuerzfrage(const QString& caption, std::int32_t kind);
   void MenueAnlegen();
+  /// Asks the school's server for the login's role on a thread of its own.
+  void RolleFragen();
 
   Kontext& kontext_;
   std::string Anmeldename;  ///< the login name, read once at creation
   TBingoForm* spiel_ = nullptr;
   TEinstell* einstellungen_ = nullptr;
   QEventLoop* modalSchleife_ = nullptr;  ///< the running modal showing, if any
+  QAction* auswertungPunkt_ = nullptr;   ///< only where a school's server is named
+  std::optional<Schulrolle> rolle_;
+  bool fragt_ = false;  ///< a question to the server is under way
+  QPointer<TAuswertung> auswertung_;
+  /// Last: destroyed first, so that its thread has ended before the rest goes.
+  std::unique_ptr<Rollenfrage> rollenfrage_;
 };

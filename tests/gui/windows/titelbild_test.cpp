@@ -6,9 +6,13 @@
 #include "gui/windows/titelbild.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -19,9 +23,11 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,11 +38,13 @@
 #include "gui/platform/bildschirm.h"
 #include "gui/platform/jpegbild.h"
 #include "gui/platform/palette.h"
+#include "gui/windows/auswertung.h"
 #include "gui/windows/bingospiel.h"
 #include "gui/windows/einstellungen.h"
 #include "gui/windows/protokollschalter.h"
 #include "gui/windows/uebungsprotokoll.h"
 #include "tests/gui/windows/mitkontext.h"
+#include "tests/support/schulserver.h"
 #include "tests/support/umgebung.h"
 
 namespace {
@@ -779,3 +787,171 @@ TEST_F(TitelTest, LosingActivationStopsTheGameClock) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the teacher's entry
+
+// A server that takes connections and never answers: a Unix socket where
+// libpq looks for PostgreSQL's, listening, never speaking.
+class StummerServer {
+ public:
+  StummerServer() {
+    std::string muster =
+        (std::filesystem::temp_directory_path() / "telvarin-stumm-XXXXXX").string();
+    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    ordner_ = muster;
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string pfad = ordner_ + "/.s.PGSQL.5999";
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", pfad.c_str());
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        ::listen(fd_, 8) != 0) {
+      throw std::runtime_error("bind/listen " + pfad);
+    }
+  }
+  ~StummerServer() {
+    for (int k : angenommen_) ::close(k);
+    ::close(fd_);
+    std::error_code fehler;
+    std::filesystem::remove_all(ordner_, fehler);
+  }
+  std::string Angabe() const {
+    return "host=" + Datenbankserver::Wert(ordner_) + " port=5999 dbname=telvarin user=frau.m";
+  }
+  /// Connections taken so far (and held open, unanswered).
+  int Verbindungen() {
+    for (int k; (k = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      angenommen_.push_back(k);
+    }
+    return static_cast<int>(angenommen_.size());
+  }
+
+ private:
+  std::string ordner_;
+  int fd_ = -1;
+  std::vector<int> angenommen_;
+};
+
+// Against the school's server set up as the guide says (pupils anna.k and
+// ben.t, the teacher frau.m of 7b, the admin schuladmin).
+class Lehrkrafteintrag : public TitelTest {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<Datenbankserver>();
+    SchuleEinrichten(*server_);
+    server_->Passwort("anna.k");
+    server_->Passwort("frau.m");
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void MitServer(const std::string& angabe) {
+    kontext.Lehrkraft.Protokoll = Protokollvorgabe::Schulserver;
+    kontext.Lehrkraft.ProtokollServer = angabe;
+  }
+  QAction* Eintrag() const { return titel->menuBar()->findChild<QAction*>("Auswertung"); }
+  ::testing::AssertionResult WarteAufRolle() const {
+    if (QTest::qWaitFor([&] { return titel->Rolle().has_value(); }, 15000)) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the server's answer never came";
+  }
+
+  static std::unique_ptr<Datenbankserver> server_;
+};
+std::unique_ptr<Datenbankserver> Lehrkrafteintrag::server_;
+
+TEST_F(Lehrkrafteintrag, TeachersAndTheAdminSeeTheOverviewsEntryAPupilDoesNot) {
+  struct Fall {
+    const char* login;
+    Schulrolle rolle;
+  };
+  for (const Fall& fall : {Fall{"frau.m", Schulrolle::Lehrkraft}, Fall{"anna.k", Schulrolle::Keine},
+                           Fall{"schuladmin", Schulrolle::Admin}}) {
+    SCOPED_TRACE(fall.login);
+    MitServer(server_->Verbindung(fall.login));
+    Erzeugen();
+    ASSERT_NE(Eintrag(), nullptr);
+    EXPECT_EQ(Eintrag()->text(), "&Auswertung …");
+    ASSERT_TRUE(WarteAufRolle());
+    EXPECT_EQ(*titel->Rolle(), fall.rolle);
+    EXPECT_EQ(Eintrag()->isVisible(), fall.rolle != Schulrolle::Keine);
+    // Last in "&Programm", after "&Drucken …", its letter its own there.
+    const QList<QAction*> punkte = titel->menuBar()->findChild<QMenu*>("Verschiedenes1")->actions();
+    EXPECT_EQ(punkte.back(), Eintrag());
+    EXPECT_EQ(punkte[punkte.size() - 2]->objectName(), "Drucken");
+    for (const QAction* a : punkte) {
+      if (a != Eintrag()) {
+        EXPECT_FALSE(a->text().startsWith("&A")) << a->text().toStdString();
+      }
+    }
+    fenster.clear();
+    einstellungen.reset();
+    spiel.reset();
+    titel.reset();
+  }
+}
+
+TEST_F(Lehrkrafteintrag, TheEntryOpensTheTeachersOverviewOnceAndItGoesWithTheTitleWindow) {
+  MitServer(server_->Verbindung("frau.m"));
+  Erzeugen();
+  titel->show();
+  ASSERT_TRUE(WarteAufRolle());
+  ASSERT_TRUE(Eintrag()->isVisible());
+  Eintrag()->trigger();
+  TAuswertung* auswertung = titel->Auswertung();
+  ASSERT_NE(auswertung, nullptr);
+  EXPECT_TRUE(auswertung->isVisible());
+  EXPECT_TRUE(auswertung->isWindow());
+  // Connected as the teacher: her class.
+  EXPECT_EQ(auswertung->KlasseBox->currentText(), "7b");
+  // Asked again: the same window, not a second one.
+  Eintrag()->trigger();
+  EXPECT_EQ(titel->Auswertung(), auswertung);
+  EXPECT_EQ(dialoge.gezeigt.size(), 0u);
+  titel->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return titel->Auswertung() == nullptr; }))
+      << "the overview outlived the title window";
+}
+
+TEST_F(TitelTest, WithoutASchoolServerThereIsNoOverviewsEntryAndNoQuestion) {
+  for (const std::string_view datei : {"", "Protokoll=ja\r\n"}) {
+    Lehrkraft(datei);
+    Erzeugen();
+    EXPECT_EQ(titel->menuBar()->findChild<QAction*>("Auswertung"), nullptr);
+    EXPECT_FALSE(titel->Rolle().has_value());
+    fenster.clear();
+    einstellungen.reset();
+    spiel.reset();
+    titel.reset();
+  }
+}
+
+TEST_F(TitelTest, TheTitleWindowNeverWaitsForAServerThatDoesNotAnswer) {
+  StummerServer stumm;
+  kontext.Lehrkraft.Protokoll = Protokollvorgabe::Schulserver;
+  kontext.Lehrkraft.ProtokollServer = stumm.Angabe();
+  Erzeugen();
+  titel->show();
+  // The server holds the program's connection, unanswered; the window is up
+  // meanwhile and its menu works, the entry hidden.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stumm.Verbindungen() == 1; }, 10000))
+      << "the program never asked the server";
+  EXPECT_TRUE(titel->isVisible());
+  EXPECT_FALSE(titel->Rolle().has_value());
+  QAction* eintrag = titel->menuBar()->findChild<QAction*>("Auswertung");
+  ASSERT_NE(eintrag, nullptr);
+  EXPECT_FALSE(eintrag->isVisible());
+  Waehlen("Info1");
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  // The question gives up after its few seconds: still no entry.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return titel->Rolle().has_value(); }, 15000));
+  EXPECT_EQ(*titel->Rolle(), Schulrolle::Unbekannt);
+  EXPECT_FALSE(eintrag->isVisible());
+  // Opening the menu asks again; the window goes while that question waits.
+  QMenu* menue = titel->menuBar()->findChild<QMenu*>("Verschiedenes1");
+  menue->popup(QPoint(0, 0));
+  menue->hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stumm.Verbindungen() == 2; }, 10000))
+      << "opening the menu did not ask again";
+  titel.reset();
+}
