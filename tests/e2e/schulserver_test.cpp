@@ -72,28 +72,7 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
 
   // A wrong press, a pass and the help, as if nothing were amiss.
   const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
-  XFenster fehler = X().WarteAufFenster("Fehler");
-  ASSERT_FALSE(fehler.id.isEmpty());
-  X().Taste(fehler, "Return");
-  ASSERT_TRUE(X().WarteBisWeg("Fehler"));
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-  X().Taste(spiel, "alt+p");
-  ASSERT_TRUE(WarteBis([&] { return X().Fenster("Fehler") || !MenschAmZug(spiel); }));
-  if (const auto loesung = X().Fenster("Fehler")) {
-    X().Taste(*loesung, "Return");
-    ASSERT_TRUE(X().WarteBisWeg("Fehler"));
-  }
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-  X().Taste(spiel, "alt+h");
-  const XFenster hilfe = X().WarteAufFenster("Wie geht das?");
-  ASSERT_FALSE(hilfe.id.isEmpty());
-  X().Taste(hilfe, "alt+z");
-  const XFenster neu = X().WarteAufFenster("Morla-Vi");
-  ASSERT_FALSE(neu.id.isEmpty());
-  X().Taste(neu, "Return");
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
+  ASSERT_TRUE(FalschGepasstHilfe(spiel));
 
   // The three turns wait in the pupil's file, none marked sent.
   ASSERT_TRUE(WarteBis([&] { return Sqlite("SELECT count(*) FROM zug") == "3"; }))
@@ -117,7 +96,7 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
   const XFenster zweites = Waehlen("alt+g r", kBruchInGemischt);
   ASSERT_TRUE(WarteBisMenschAmZug(zweites));
   X().Klick(zweites, Spielfeld::Mitte(Brett::Links, {1, 1}));
-  fehler = X().WarteAufFenster("Fehler");
+  const XFenster fehler = X().WarteAufFenster("Fehler");
   ASSERT_FALSE(fehler.id.isEmpty());
   X().Taste(fehler, "Return");
   ASSERT_TRUE(WarteBis([&] { return AufDemServer(zuege) == "4"; }, 40000)) << AufDemServer(zuege);

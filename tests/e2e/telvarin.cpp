@@ -97,6 +97,38 @@ bool Telvarin::MenschAmZug(const XFenster& spiel, int zelle) const {
   return ::testing::AssertionFailure() << "the human player never came on turn";
 }
 
+::testing::AssertionResult Telvarin::FalschGepasstHilfe(const XFenster& spiel) {
+  const auto weg = [&](const QString& caption) -> ::testing::AssertionResult {
+    const std::optional<XFenster> fenster = X().Fenster(caption);
+    if (!fenster) return ::testing::AssertionFailure() << "no window \"" << caption.toStdString() << "\"";
+    X().Taste(*fenster, "Return");
+    if (X().WarteBisWeg(caption)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << caption.toStdString() << "\" stayed";
+  };
+  if (auto a = WarteBisMenschAmZug(spiel); !a) return a;
+  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
+  if (X().WarteAufFenster("Fehler").id.isEmpty()) return ::testing::AssertionFailure() << "no message after the wrong press";
+  if (auto a = weg("Fehler"); !a) return a;
+  if (auto a = WarteBisMenschAmZug(spiel); !a) return a;
+  X().Taste(spiel, "alt+p");
+  if (!WarteBis([&] { return X().Fenster("Fehler") || !MenschAmZug(spiel); })) {
+    return ::testing::AssertionFailure() << "the pass was neither wrong nor passed the turn";
+  }
+  if (X().Fenster("Fehler")) {
+    if (auto a = weg("Fehler"); !a) return a;
+  }
+  if (auto a = WarteBisMenschAmZug(spiel); !a) return a;
+  X().Taste(spiel, "alt+h");
+  const XFenster hilfe = X().WarteAufFenster("Wie geht das?");
+  if (hilfe.id.isEmpty()) return ::testing::AssertionFailure() << "no help window";
+  X().Taste(hilfe, "alt+z");
+  if (X().WarteAufFenster("Morla-Vi").id.isEmpty()) {
+    return ::testing::AssertionFailure() << "no new task's message after the help";
+  }
+  if (auto a = weg("Morla-Vi"); !a) return a;
+  return WarteBisMenschAmZug(spiel);
+}
+
 std::vector<Feld> Telvarin::Scheiben(const QImage& spielfoto, Brett brett, QRgb farbe) {
   std::vector<Feld> felder;
   for (int l = 1; l <= 5; ++l) {

@@ -79,6 +79,12 @@ class Telvarin : public MitXSitzung {
   bool MenschAmZug(const XFenster& spiel, int zelle = Spielfeld::kZelle) const;
   ::testing::AssertionResult WarteBisMenschAmZug(const XFenster& spiel,
                                                  int zelle = Spielfeld::kZelle) const;
+  /// The pupil's three turns of a game against the computer, each answered by
+  /// the pupil's next turn: a wrong press on the left board's first cell (the
+  /// seed's first task must not be its answer), a pass (its solution's message
+  /// confirmed where it was wrong), the help opened and closed ("&zurück zum
+  /// Spiel") with its new task's message confirmed.
+  ::testing::AssertionResult FalschGepasstHilfe(const XFenster& spiel);
   /// Cells of a board whose disc shows (the answer's place on the disc left out).
   static std::vector<Feld> Scheiben(const QImage& spielfoto, Brett brett, QRgb farbe);
   /// Pixels of a colour on both boards.

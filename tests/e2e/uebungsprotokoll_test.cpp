@@ -103,30 +103,7 @@ TEST_F(Uebungsprotokoll, SwitchedOnAGameIsInTheDatabaseAndSwitchedOffTheFileIsGo
   // The game: a wrong press ((1, 1) holds no answer of the seed's first task),
   // a pass, the help.
   const XFenster spiel = Waehlen("alt+g r", kBruchInGemischt);
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-  X().Klick(spiel, Spielfeld::Mitte(Brett::Links, {1, 1}));
-  XFenster fehler = X().WarteAufFenster("Fehler");
-  ASSERT_FALSE(fehler.id.isEmpty());
-  X().Taste(fehler, "Return");
-  ASSERT_TRUE(X().WarteBisWeg("Fehler"));
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-
-  X().Taste(spiel, "alt+p");
-  ASSERT_TRUE(WarteBis([&] { return X().Fenster("Fehler") || !MenschAmZug(spiel); }));
-  if (const auto loesung = X().Fenster("Fehler")) {
-    X().Taste(*loesung, "Return");
-    ASSERT_TRUE(X().WarteBisWeg("Fehler"));
-  }
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
-
-  X().Taste(spiel, "alt+h");
-  const XFenster hilfe = X().WarteAufFenster("Wie geht das?");
-  ASSERT_FALSE(hilfe.id.isEmpty());
-  X().Taste(hilfe, "alt+z");
-  const XFenster neu = X().WarteAufFenster("Morla-Vi");
-  ASSERT_FALSE(neu.id.isEmpty());
-  X().Taste(neu, "Return");
-  ASSERT_TRUE(WarteBisMenschAmZug(spiel));
+  ASSERT_TRUE(FalschGepasstHilfe(spiel));
 
   // The database holds the pupil's turns of the turn log, in order.
   const QStringList erwartet = PersonenzuegeImZugprotokoll(Protokoll());
