@@ -38,6 +38,24 @@ Hilfefall Bild(std::int32_t art, std::int32_t z, std::int32_t n) {
   return f;
 }
 const TBruch kLeer = B(0, 0, 0);
+// A number line from 0 to `ganze` in n parts a whole, its point k parts on;
+// and its answer as the game gives it.
+Hilfefall Strahl(std::int32_t ganze, std::int32_t k, std::int32_t n, TBruch ergebnis) {
+  Hilfefall f;
+  f.Art = 124;
+  BruchSetzen(f.Bild, 0, k, n);
+  f.Bild.Bildart = ZahlenstrahlBis(ganze);
+  f.Ergebnis = ergebnis;
+  return f;
+}
+// A decimal or percentage shown, the fraction asked for (150, 152); a
+// fraction shown, its decimal or percentage asked for (151, 153).
+Hilfefall Geschrieben(std::int32_t art, std::string text, TBruch wert) {
+  return Fall(art, kLeer, std::move(text), kLeer, wert);
+}
+Hilfefall Umgeschrieben(std::int32_t art, TBruch bruch) {
+  return Fall(art, kLeer, "   ", bruch, bruch);
+}
 
 std::optional<Denkfehler> Erkannt(const Hilfefall& fall, const TBruch& gedrueckt) {
   const Aufgabenart* art = ArtZuCode(fall.Art);
@@ -183,6 +201,64 @@ const Sicher kSicher[] = {
      "Vorsicht: Gefragt ist, was schon gegessen wurde, nicht was übrig ist."},
     {Bild(123, 3, 8), B(0, 3, 5), "gegessen-durch-rest",
      "Vorsicht: In den Nenner kommen alle Stücke der Pizza, auch die gegessenen."},
+    // The number line.
+    {Strahl(1, 3, 4, B(0, 3, 4)), B(0, 4, 5), "striche-gezaehlt",
+     "Vorsicht: Zähle die Teile zwischen den Strichen, nicht die Striche."},
+    {Strahl(2, 1, 2, B(0, 1, 2)), B(0, 2, 3), "striche-gezaehlt",
+     "Vorsicht: Zähle die Teile zwischen den Strichen, nicht die Striche."},
+    {Strahl(1, 3, 4, B(0, 3, 4)), B(0, 3, 5), "striche-im-nenner",
+     "Vorsicht: In den Nenner kommt die Zahl der Teile von 0 bis 1, nicht die Zahl der "
+     "Striche."},
+    {Strahl(2, 3, 4, B(0, 3, 4)), B(0, 3, 8), "strahl-als-ganzes",
+     "Vorsicht: Ein Ganzes ist die Strecke von 0 bis 1, nicht der ganze Zahlenstrahl."},
+    {Strahl(2, 7, 5, B(1, 2, 5)), B(0, 7, 10), "strahl-als-ganzes",
+     "Vorsicht: Ein Ganzes ist die Strecke von 0 bis 1, nicht der ganze Zahlenstrahl."},
+    {Strahl(2, 7, 5, B(1, 2, 5)), B(0, 2, 5), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht!"},
+    {Strahl(2, 6, 4, B(1, 1, 2)), B(0, 1, 2), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht!"},
+    // Decimals and percentages.
+    {Geschrieben(150, "0,75", B(0, 3, 4)), B(7, 1, 2), "zu-wenig-nullen",
+     "Vorsicht: Der Nenner hat so viele Nullen, wie die Zahl Stellen nach dem Komma hat."},
+    {Geschrieben(150, "1,25", B(1, 1, 4)), B(3, 1, 2), "zu-wenig-nullen",
+     "Vorsicht: Der Nenner hat so viele Nullen, wie die Zahl Stellen nach dem Komma hat."},
+    {Geschrieben(150, "0,5", B(0, 1, 2)), B(0, 1, 20), "zu-viele-nullen",
+     "Vorsicht: Der Nenner hat so viele Nullen, wie die Zahl Stellen nach dem Komma hat."},
+    {Geschrieben(150, "0,125", B(0, 1, 8)), B(0, 1, 80), "zu-viele-nullen",
+     "Vorsicht: Der Nenner hat so viele Nullen, wie die Zahl Stellen nach dem Komma hat."},
+    {Geschrieben(150, "1,25", B(1, 1, 4)), B(0, 1, 4), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht!"},
+    {Umgeschrieben(151, B(0, 3, 4)), B(0, 17, 50), "zaehler-und-nenner-hinters-komma",
+     "Vorsicht: Schreibe nicht Zähler und Nenner hinter das Komma, sondern erweitere auf 10, "
+     "100 oder 1000."},
+    {Umgeschrieben(151, B(1, 1, 2)), B(1, 3, 25), "zaehler-und-nenner-hinters-komma",
+     "Vorsicht: Schreibe nicht Zähler und Nenner hinter das Komma, sondern erweitere auf 10, "
+     "100 oder 1000."},
+    {Umgeschrieben(151, B(0, 3, 4)), B(3, 2, 5), "bruchstrich-als-komma",
+     "Vorsicht: Der Bruchstrich ist kein Komma."},
+    {Umgeschrieben(151, B(0, 1, 20)), B(0, 1, 2), "nullen-vergessen",
+     "Vorsicht: Hundertstel brauchen zwei Stellen nach dem Komma, Tausendstel drei: Fülle "
+     "vorne mit Nullen auf."},
+    {Umgeschrieben(151, B(2, 1, 40)), B(2, 1, 4), "nullen-vergessen",
+     "Vorsicht: Hundertstel brauchen zwei Stellen nach dem Komma, Tausendstel drei: Fülle "
+     "vorne mit Nullen auf."},
+    {Umgeschrieben(151, B(1, 3, 4)), B(0, 3, 4), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht!"},
+    {Geschrieben(152, "5 %", B(0, 1, 20)), B(0, 1, 2), "zehntel-statt-hundertstel",
+     "Vorsicht: Prozent heißt Hundertstel, nicht Zehntel."},
+    {Geschrieben(152, "15 %", B(0, 3, 20)), B(1, 1, 2), "zehntel-statt-hundertstel",
+     "Vorsicht: Prozent heißt Hundertstel, nicht Zehntel."},
+    {Geschrieben(152, "125 %", B(1, 1, 4)), B(0, 1, 4), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht: 100\u00a0% sind ein Ganzes."},
+    {Umgeschrieben(153, B(0, 3, 20)), B(0, 3, 100), "zaehler-als-prozent",
+     "Vorsicht: Der Zähler ist noch nicht der Prozentsatz: Erweitere den Bruch zuerst auf "
+     "Hundertstel."},
+    {Umgeschrieben(153, B(0, 1, 2)), B(0, 1, 20), "zehntel-statt-hundertstel",
+     "Vorsicht: Prozent heißt Hundertstel, nicht Zehntel."},
+    {Umgeschrieben(153, B(0, 3, 4)), B(0, 3, 40), "zehntel-statt-hundertstel",
+     "Vorsicht: Prozent heißt Hundertstel, nicht Zehntel."},
+    {Umgeschrieben(153, B(1, 1, 4)), B(0, 1, 4), "ganze-vergessen",
+     "Vorsicht: Vergiss die Ganzen nicht: 100\u00a0% sind ein Ganzes."},
 };
 // clang-format on
 
@@ -203,9 +279,11 @@ TEST(Denkfehler, EachMistakeIsNamedWhereItIsCertain) {
 TEST(Denkfehler, TheTableHasACertainTaskForEveryMistakeOfEveryKind) {
   std::set<std::pair<std::int32_t, std::string>> belegt;
   for (const Sicher& s : kSicher) belegt.insert({s.fall.Art, s.id});
-  std::set<std::string> ids;
   for (const Aufgabenart& art : Aufgabenarten()) {
+    // The log finds a mistake's sentence by its id within the kind.
+    std::set<std::string> ids;
     for (const Denkfehler& f : art.Fehlerbilder()) {
+      EXPECT_TRUE(ids.insert(std::string(f.Id)).second) << art.Code << " " << f.Id << " twice";
       EXPECT_TRUE(belegt.contains({art.Code, std::string(f.Id)}))
           << art.Code << " " << f.Id << " has no certain task in the table";
       EXPECT_TRUE(f.Satz.starts_with("Vorsicht: ")) << f.Id;
@@ -240,6 +318,27 @@ TEST(Denkfehler, NearMissesNameNoMistake) {
        Fall(203, B(4, 5, 6), "-", B(1, 1, 3), B(3, 1, 2)), B(2, 1, 2)},
       {"a kind's task that is no task of it",
        Fall(121, B(0, 2, 5), " von ", B(0, 1, 2), B(8, 0, 1)), B(4, 0, 1)},
+      // The number line.
+      {"a value two mistakes give (the whole line for the whole, the whole parts forgotten)",
+       Strahl(3, 6, 4, B(1, 1, 2)), B(0, 1, 2)},
+      {"ticks counted beyond 1: from 0 or from the 1 is not certain", Strahl(2, 7, 5, B(1, 2, 5)),
+       B(1, 1, 2)},
+      {"a point read off one part beside it", Strahl(1, 3, 4, B(0, 3, 4)), B(0, 1, 2)},
+      {"the right answer in another form", Strahl(1, 2, 4, B(0, 2, 4)), B(0, 1, 2)},
+      {"a picture that is no number line", Bild(124, 3, 4), B(0, 4, 5)},
+      // Decimals and percentages.
+      {"tenths have no zero too few (0,5 as 5/1)", Geschrieben(150, "0,5", B(0, 1, 2)), B(5, 0, 0)},
+      {"the right answer unreduced", Geschrieben(150, "0,25", B(0, 1, 4)), B(0, 25, 100)},
+      {"the fraction bar as the comma with a whole part (1 3/4 as 3,4 or 13,4?)",
+       Umgeschrieben(151, B(1, 3, 4)), B(3, 2, 5)},
+      {"the decimal shifted where no zero is missing (3/4 as 7,5)", Umgeschrieben(151, B(0, 3, 4)),
+       B(7, 1, 2)},
+      {"a percentage with a comma over 10 (12,5 % as 1,25)", Geschrieben(152, "12,5 %", B(0, 1, 8)),
+       B(1, 1, 4)},
+      {"a value two mistakes give (3/10 as 3 %: the numerator, and tenths for percent)",
+       Umgeschrieben(153, B(0, 3, 10)), B(0, 3, 100)},
+      {"the numerator as the percentage with a whole part", Umgeschrieben(153, B(1, 3, 20)),
+       B(0, 3, 100)},
   };
   for (const Fast& f : faelle) {
     const std::optional<Denkfehler> d = Erkannt(f.fall, f.gedrueckt);
