@@ -12,7 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "core/exercises/generator.h"
 #include "core/exercises/katalog.h"
+#include "core/exercises/zufall.h"
 
 namespace {
 
@@ -343,6 +345,60 @@ TEST(Denkfehler, NearMissesNameNoMistake) {
   for (const Fast& f : faelle) {
     const std::optional<Denkfehler> d = Erkannt(f.fall, f.gedrueckt);
     EXPECT_FALSE(d.has_value()) << f.was << ": " << (d ? d->Id : "");
+  }
+}
+
+// A mistake speaks only where its value is on the board: for each mistake of
+// each kind some drawn task gives a value that the kind also draws as an
+// answer at that stufe (so a cell can hold it), and the value names it. Three
+// older rows give values on the other side of 1 from all their kind's answers,
+// so no cell holds them; they are listed here until they go or their kinds
+// change (the list fails when one of them becomes reachable).
+TEST(Denkfehler, EachMistakeGivesAValueABoardCanHold) {
+  const std::set<std::pair<std::int32_t, std::string>> nieAufDemBrett = {
+      {110, "ganze-vergessen"},             // proper fractions; the answers are improper
+      {122, "teil-und-ganzes-vertauscht"},  // above 1; the answers are proper fractions
+      {402, "falscher-kehrbruch"},          // below 1; the answers are above 1
+  };
+  using Wert = std::pair<std::int64_t, std::int64_t>;
+  const auto wert = [](const TBruch& F) {
+    const std::optional<Bruchwert> w = GenauerWert(F);
+    return w ? Wert{w->zaehler, w->nenner} : Wert{0, 0};
+  };
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    const std::vector<Denkfehler> fehler = art.Fehlerbilder();
+    std::set<std::string> gezeigt;
+    for (const Zahlenraumstufe stufe :
+         {Zahlenraumstufe::Klein, Zahlenraumstufe::Mittel, Zahlenraumstufe::Gross}) {
+      for (const bool kuerzen : {false, true}) {
+        Zufall zufall(4711);
+        bool bild = false;
+        const ErzeugerUmgebung u{zufall, kuerzen, bild, stufe};
+        std::vector<Hilfefall> faelle(2000);
+        std::set<Wert> antworten;
+        for (Hilfefall& f : faelle) {
+          f.Art = art.Code;
+          f.ErgebnisKuerzen = kuerzen;
+          AufgabeErzeugen(art.Code, TAntworten{}, f.Ergebnis, f.Aufgabe, f.Bild, u);
+          antworten.insert(wert(f.Ergebnis));
+        }
+        for (const Hilfefall& f : faelle) {
+          for (const Denkfehler& d : fehler) {
+            const std::optional<TBruch> e = d.Ergebnis(f);
+            if (!e || !antworten.contains(wert(*e))) continue;
+            const std::optional<Denkfehler> erkannt = ErkannterDenkfehler(fehler, f, *e);
+            if (erkannt && erkannt->Id == d.Id) gezeigt.insert(std::string(d.Id));
+          }
+        }
+      }
+    }
+    for (const Denkfehler& d : fehler) {
+      const bool nie = nieAufDemBrett.contains({art.Code, std::string(d.Id)});
+      EXPECT_EQ(gezeigt.contains(std::string(d.Id)), !nie)
+          << art.Code << " " << d.Id
+          << (nie ? ": a board can hold its value now"
+                  : ": no drawn task gives a value a board can hold");
+    }
   }
 }
 
