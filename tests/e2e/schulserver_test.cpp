@@ -59,7 +59,7 @@ TEST_F(Schulserverlauf, TheGameGoesOnWhileTheServerIsDownAndItsTurnsArriveOnce) 
 
   // The settings show the log kept, greyed: the school decided.
   const XFenster titel = X().WarteAufFenster(kTitel);
-  X().Klick(titel, QPoint(260, 10));
+  X().Klick(titel, kProgrammMenue);
   ASSERT_TRUE(WarteBis([&] { return X().Menue(*lauf).has_value(); }));
   X().TastenAnDenFokus("e");
   const XFenster einstellungen = X().WarteAufFenster("Einstellungen");
