@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/exercises/generator.h"
+#include "core/exercises/ziehen.h"
 #include "tests/gui/windows/spielfenster.h"
 
 namespace {
@@ -104,6 +106,45 @@ TEST_F(Fehlerhilfe, AWrongPressShowsTheRightAnswerAndTheValuePressed) {
   EXPECT_TRUE(falsch->Frei);
   EXPECT_FALSE(Spiel.Spieler1AmZug);
   EXPECT_EQ(f->Ablauf().AktuellerZug().brett, 2) << "Ben's turn has begun";
+}
+
+// A typical mistake of a decimal kind: 3/4 pressed as 0,34 names it in a
+// line of its own after the right answer, and screen readers hear it after
+// the value pressed, spoken as a decimal.
+TEST_F(Fehlerhilfe, AWrongPressOfADecimalKindNamesItsTypicalMistake) {
+  auto f = spiel(151, "Anna", "Ben");
+  TBruch dreiViertel, nebeneinander;
+  BruchSetzen(dreiViertel, 0, 3, 4);
+  BruchSetzen(nebeneinander, 0, 17, 50);
+  AufgabeSetzen(Spiel.AktAufgabe, baukasten::LeererOperand(), dreiViertel, "   ");
+  Spiel.AktErgebnis = dreiViertel;
+  MyButton* falsch = nullptr;
+  for (MyButton& z : Spiel.Brett1.Zellen) {
+    if (z.Frei && !Passt(z.Ergebnis, dreiViertel)) falsch = &z;
+  }
+  ASSERT_NE(falsch, nullptr);
+  falsch->Ergebnis = nebeneinander;
+  const QString satz = QStringLiteral(
+      "Vorsicht: Schreibe nicht Zähler und Nenner hinter das Komma, sondern erweitere auf 10, "
+      "100 oder 1000.");
+  bool gesehen = false;
+  dialoge.waehrend = [&](const AufgezeichneterDialog& d) {
+    gesehen = true;
+    ASSERT_TRUE(d.satz);
+    const std::vector<Satzzeile>& z = d.satz->zeilen;
+    ASSERT_EQ(z.size(), 4u) << "the text, the value pressed, the right answer, the mistake";
+    EXPECT_EQ(z[1].vor, QStringLiteral("Du hast"));
+    EXPECT_EQ(z[1].bildGesprochen, QStringLiteral("null Komma drei vier"));
+    EXPECT_EQ(z[2].vor, QStringLiteral("Richtig ist:"));
+    EXPECT_EQ(z[3].vor, satz);
+    EXPECT_TRUE(z[3].bild.isNull()) << "words only";
+    const QString gehoert = f->Ansage->Text();
+    EXPECT_TRUE(gehoert.endsWith(QStringLiteral("Richtig ist: null Komma sieben fünf. ") + satz))
+        << gehoert.toStdString();
+  };
+  klick(*f, *falsch);
+  ASSERT_TRUE(gesehen);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
 }
 
 // A wrong pass: "Das ist die Lösung!" with the right answer under it; a

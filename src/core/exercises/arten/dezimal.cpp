@@ -5,6 +5,7 @@
 // decimal or the percentage, which the cells then write.
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -49,6 +50,58 @@ std::int32_t Zehnerpotenz(std::int32_t nenner) {
   std::int32_t p = 10;
   while (p % nenner != 0) p *= 10;
   return p;
+}
+
+/// 10 to the power p.
+std::int64_t Zehnhoch(std::int64_t p) {
+  std::int64_t r = 1;
+  for (; p > 0; --p) r *= 10;
+  return r;
+}
+/// How many digits a number has: 3 for 375.
+std::int64_t Ziffern(std::int64_t x) {
+  std::int64_t n = 1;
+  for (; x >= 10; x /= 10) ++n;
+  return n;
+}
+
+/// A value's decimal: the whole part, the digits after the comma read as one
+/// number and how many places they fill (1,05: 1, 5 and 2).
+struct Kommastellen {
+  std::int64_t ganze, ziffern, stellen;
+};
+/// None for a value that is no fraction, has no fraction part or whose
+/// decimal does not end within six places.
+std::optional<Kommastellen> NachDemKomma(const TBruch& F) {
+  const std::optional<Bruchwert> w = GenauerWert(F);
+  if (!w || w->zaehler <= 0 || w->zaehler % w->nenner == 0) return std::nullopt;
+  for (std::int64_t p = 1; p <= 6; ++p) {
+    const std::int64_t zehner = Zehnhoch(p);
+    if (zehner % w->nenner == 0) {
+      return Kommastellen{w->zaehler / w->nenner, w->zaehler % w->nenner * (zehner / w->nenner), p};
+    }
+  }
+  return std::nullopt;
+}
+
+/// The task's fraction of 151 and 153, g z/d with 0 < z; none for another task.
+std::optional<TBruch> Aufgabenbruch(const Hilfefall& fall) {
+  const TBruch& B = fall.Aufgabe.Bruch2;
+  if (!IstBruch(B) || B.Ganze < 0 || B.Zaehler <= 0) return std::nullopt;
+  return B;
+}
+
+constexpr std::string_view kGanzeVergessen = "Vorsicht: Vergiss die Ganzen nicht!";
+// A no-break space keeps "100" and its "%" on one line.
+constexpr std::string_view kHundertProzent =
+    "Vorsicht: Vergiss die Ganzen nicht: 100\u00a0% sind ein Ganzes.";
+constexpr std::string_view kHundertstel = "Vorsicht: Prozent heißt Hundertstel, nicht Zehntel.";
+
+/// The whole part forgotten: z/d of g z/d (a whole part there).
+std::optional<TBruch> OhneGanze(const TBruch& F) {
+  const std::optional<Bruchwert> w = GenauerWert(F);
+  if (!w || w->zaehler < w->nenner) return std::nullopt;
+  return Fehlerbruch(w->zaehler % w->nenner, w->nenner);
 }
 
 class DezimalUndProzent final : public Aufgabenart {
@@ -205,6 +258,99 @@ class DezimalUndProzent final : public Aufgabenart {
     }
     return OperandGesprochen(fall.Aufgabe.Bruch2) +
            (weise_ == Schreibweise::Dezimalzahl ? " als Dezimalzahl" : " in Prozent");
+  }
+
+  /// 150: the digits after the comma over a power of ten with a zero too few
+  /// or too many (0,75 as 75/10, 0,5 as 5/100), the whole part forgotten.
+  /// 151: numerator and denominator written after the comma (3/4 as 0,34), the
+  /// fraction bar taken for the comma (3/4 as 3,4), hundredths and thousandths
+  /// without their leading zeros (1/20 = 5/100 as 0,5), the whole part
+  /// forgotten. 152: the percentage over 10 (5 % as 5/10), the whole of 100 %
+  /// forgotten (125 % as 1/4). 153: the numerator as the percentage (3/20 as
+  /// 3 %), tenths taken for percent (1/2 = 5/10 as 5 %), the whole forgotten.
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    if (weise_ == Schreibweise::Dezimalzahl && richtung_ == Richtung::InBruch) {
+      constexpr std::string_view nullen =
+          "Vorsicht: Der Nenner hat so viele Nullen, wie die Zahl Stellen nach dem Komma hat.";
+      return {{"zu-wenig-nullen", nullen,
+               [](const Hilfefall& fall) -> std::optional<TBruch> {
+                 const std::optional<Kommastellen> k = NachDemKomma(fall.Ergebnis);
+                 if (!k || k->stellen < 2) return std::nullopt;
+                 return Fehlerbruch(k->ganze, k->ziffern, Zehnhoch(k->stellen - 1));
+               }},
+              {"zu-viele-nullen", nullen,
+               [](const Hilfefall& fall) -> std::optional<TBruch> {
+                 const std::optional<Kommastellen> k = NachDemKomma(fall.Ergebnis);
+                 if (!k) return std::nullopt;
+                 return Fehlerbruch(k->ganze, k->ziffern, Zehnhoch(k->stellen + 1));
+               }},
+              {"ganze-vergessen", kGanzeVergessen,
+               [](const Hilfefall& fall) { return OhneGanze(fall.Ergebnis); }}};
+    }
+    if (weise_ == Schreibweise::Dezimalzahl) {
+      return {
+          {"zaehler-und-nenner-hinters-komma",
+           "Vorsicht: Schreibe nicht Zähler und Nenner hinter das Komma, sondern erweitere auf "
+           "10, 100 oder 1000.",
+           [](const Hilfefall& fall) -> std::optional<TBruch> {
+             const std::optional<TBruch> B = Aufgabenbruch(fall);
+             if (!B) return std::nullopt;
+             const std::int64_t z = B->Zaehler, d = B->Nenner;
+             const std::int64_t zd = Ziffern(d);
+             return Fehlerbruch(B->Ganze, z * Zehnhoch(zd) + d, Zehnhoch(Ziffern(z) + zd));
+           }},
+          {"bruchstrich-als-komma", "Vorsicht: Der Bruchstrich ist kein Komma.",
+           [](const Hilfefall& fall) -> std::optional<TBruch> {
+             // With a whole part it is not certain where the pupil put the comma.
+             const std::optional<TBruch> B = Aufgabenbruch(fall);
+             if (!B || B->Ganze != 0) return std::nullopt;
+             return Fehlerbruch(B->Zaehler, B->Nenner, Zehnhoch(Ziffern(B->Nenner)));
+           }},
+          {"nullen-vergessen",
+           "Vorsicht: Hundertstel brauchen zwei Stellen nach dem Komma, Tausendstel drei: Fülle "
+           "vorne mit Nullen auf.",
+           [](const Hilfefall& fall) -> std::optional<TBruch> {
+             const std::optional<TBruch> B = Aufgabenbruch(fall);
+             const std::optional<Kommastellen> k = B ? NachDemKomma(*B) : std::nullopt;
+             if (!k || Ziffern(k->ziffern) == k->stellen) return std::nullopt;
+             return Fehlerbruch(k->ganze, k->ziffern, Zehnhoch(Ziffern(k->ziffern)));
+           }},
+          {"ganze-vergessen", kGanzeVergessen, [](const Hilfefall& fall) -> std::optional<TBruch> {
+             const std::optional<TBruch> B = Aufgabenbruch(fall);
+             return B ? OhneGanze(*B) : std::nullopt;
+           }}};
+    }
+    if (richtung_ == Richtung::InBruch) {
+      return {{"zehntel-statt-hundertstel", kHundertstel,
+               [](const Hilfefall& fall) -> std::optional<TBruch> {
+                 // Only a whole percentage: 12,5 over 10 is no fraction a pupil writes.
+                 const std::optional<Bruchwert> w = GenauerWert(fall.Ergebnis);
+                 if (!w || 100 % w->nenner != 0) return std::nullopt;
+                 return Fehlerbruch(10 * w->zaehler, w->nenner);
+               }},
+              {"ganze-vergessen", kHundertProzent,
+               [](const Hilfefall& fall) { return OhneGanze(fall.Ergebnis); }}};
+    }
+    return {
+        {"zaehler-als-prozent",
+         "Vorsicht: Der Zähler ist noch nicht der Prozentsatz: Erweitere den Bruch zuerst auf "
+         "Hundertstel.",
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<TBruch> B = Aufgabenbruch(fall);
+           if (!B || B->Ganze != 0) return std::nullopt;
+           return Fehlerbruch(B->Zaehler, 100);
+         }},
+        {"zehntel-statt-hundertstel", kHundertstel,
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<TBruch> B = Aufgabenbruch(fall);
+           const std::optional<Bruchwert> w = B ? GenauerWert(*B) : std::nullopt;
+           if (!w) return std::nullopt;
+           return Fehlerbruch(w->zaehler, 10 * w->nenner);
+         }},
+        {"ganze-vergessen", kHundertProzent, [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<TBruch> B = Aufgabenbruch(fall);
+           return B ? OhneGanze(*B) : std::nullopt;
+         }}};
   }
 
  private:

@@ -3,6 +3,7 @@
 // whose wholes are cut into n equal parts, a point marked k parts after 0;
 // the answer is k/n, a mixed number above 1, reduced where the game reduces.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/exercises/aufgabenart.h"
@@ -76,7 +77,57 @@ class Zahlenstrahl final : public Aufgabenart {
     return BildBeschreibung(fall.Bild);
   }
 
+  /// Ticks counted instead of parts, for the point and the whole (3/4 as 4/5)
+  /// or for the whole alone (3/4 as 3/5); on a line beyond 1 the whole line
+  /// taken for the whole (3/4 on the line to 2 as 3/8), and the whole parts
+  /// forgotten (1 2/5 as 2/5). The ticks only for a point before 1: beyond it
+  /// a pupil may count from 0 or from the last whole, which gives two values.
+  /// (A numerator one too large or too small alone is also what a point read
+  /// off one part beside it gives, so it names nothing.)
+  std::vector<Denkfehler> Fehlerbilder() const override {
+    return {
+        {"striche-gezaehlt", "Vorsicht: Zähle die Teile zwischen den Strichen, nicht die Striche.",
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<Punkt> p = PunktAuf(fall);
+           if (!p || p->k >= p->n) return std::nullopt;
+           return Fehlerbruch(p->k + 1, p->n + 1);
+         }},
+        {"striche-im-nenner",
+         "Vorsicht: In den Nenner kommt die Zahl der Teile von 0 bis 1, nicht die Zahl der "
+         "Striche.",
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<Punkt> p = PunktAuf(fall);
+           if (!p || p->k >= p->n) return std::nullopt;
+           return Fehlerbruch(p->k, p->n + 1);
+         }},
+        {"strahl-als-ganzes",
+         "Vorsicht: Ein Ganzes ist die Strecke von 0 bis 1, nicht der ganze Zahlenstrahl.",
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<Punkt> p = PunktAuf(fall);
+           if (!p || p->ganze < 2) return std::nullopt;
+           return Fehlerbruch(p->k, p->n * p->ganze);
+         }},
+        {"ganze-vergessen", "Vorsicht: Vergiss die Ganzen nicht!",
+         [](const Hilfefall& fall) -> std::optional<TBruch> {
+           const std::optional<Punkt> p = PunktAuf(fall);
+           if (!p || p->k < p->n) return std::nullopt;
+           return Fehlerbruch(p->k % p->n, p->n);
+         }}};
+  }
+
  private:
+  /// The picture's point: k parts of n after 0 on a line over `ganze` wholes.
+  struct Punkt {
+    std::int64_t k, n, ganze;
+  };
+  /// None for a picture that is no number line with a point on it.
+  static std::optional<Punkt> PunktAuf(const Hilfefall& fall) {
+    const TBruchBild& B = fall.Bild;
+    const std::int32_t ganze = ZahlenstrahlGanze(B.Bildart);
+    if (ganze == 0 || B.Ganze != 0 || B.Zaehler <= 0 || B.Nenner < 2) return std::nullopt;
+    return Punkt{B.Zaehler, B.Nenner, ganze};
+  }
+
   Zahlenraeume<Zahlenraum> raeume_;
 };
 
