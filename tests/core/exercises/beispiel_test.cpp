@@ -414,6 +414,17 @@ TEST(Beispiel, AnEmptyTaskRecordGivesNoExample) {
     EXPECT_TRUE(BeispielErzeugen(fall).empty()) << art.Code;
     EXPECT_FALSE(Erklaerung(fall).empty()) << art.Code;
   }
+  // A fraction without a finite decimal, as no generated task of the decimal
+  // and percent kinds has: explained, no example, and an end.
+  for (const Aufgabenart& art : Aufgabenarten()) {
+    if (art.anzeige.antwort == Antwortform::Bruch) continue;
+    Hilfefall drittel;
+    drittel.Art = art.Code;
+    BruchSetzen(drittel.Aufgabe.Bruch2, 0, 1, 3);
+    BruchSetzen(drittel.Ergebnis, 0, 1, 3);
+    EXPECT_TRUE(BeispielErzeugen(drittel).empty()) << art.Code;
+    EXPECT_FALSE(Erklaerung(drittel).empty()) << art.Code;
+  }
   Hilfefall fremd;
   fremd.Art = 205;
   EXPECT_TRUE(BeispielErzeugen(fremd).empty());

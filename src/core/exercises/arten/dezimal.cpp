@@ -45,10 +45,12 @@ constexpr Zahlenraeume<Zahlenraum> kDezimalRaeume{
 constexpr Zahlenraeume<Zahlenraum> kProzentRaeume{
     {kProzentKlein, {1, 1}, 0.0}, {kProzentMittel, {1, 1}, 0.2}, {kProzentGross, {1, 2}, 0.2}};
 
-/// 10, 100 or 1000: the power of ten that nenner divides (nenner from the tables).
+/// 10, 100 or 1000: the power of ten that nenner divides (nenner from the
+/// tables). A denominator with another prime factor has no such power: then
+/// 10^9, which it does not divide (the callers check), instead of no end.
 std::int32_t Zehnerpotenz(std::int32_t nenner) {
   std::int32_t p = 10;
-  while (p % nenner != 0) p *= 10;
+  while (nenner > 0 && p % nenner != 0 && p < 1'000'000'000) p *= 10;
   return p;
 }
 
