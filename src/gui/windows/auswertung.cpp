@@ -106,6 +106,7 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   };
   KlasseBox = new QComboBox(this);
   KlasseBox->setAccessibleName(QStringLiteral("Klasse"));
+  KlasseBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   beschriftet(QStringLiteral("&Klasse:"), KlasseBox);
   const QDate heute = QDate::currentDate();
   // The school year so far: from 1 August.
