@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <fstream>
+#include <map>
 
 #include "core/log/csvexport.h"
 #include "core/log/postgresspeicher.h"
@@ -37,14 +37,7 @@ std::string Ohne(std::string text) {
   return text;
 }
 
-Handlung HandlungAus(const std::string& code) {
-  if (code == "gepasst") return Handlung::Gepasst;
-  if (code == "zeit") return Handlung::Zeit;
-  if (code == "hilfe") return Handlung::Hilfe;
-  return Handlung::Gedrueckt;
-}
-
-// The span as two parameters: open ends as the widest days.
+// A class (or a login) and the span as parameters: open ends as the widest days.
 std::vector<std::string> Spanne(const std::string& klasse, const Zeitraum& z) {
   return {klasse, z.von.empty() ? "0001-01-01" : z.von, z.bis.empty() ? "9999-12-31" : z.bis};
 }
@@ -100,7 +93,8 @@ bool ImZeitraum(const Zugsatz& zug, const Zeitraum& zeitraum) {
 
 std::vector<Auswertungszelle> ZellenAus(const std::vector<Zugsatz>& zuege) {
   std::map<std::pair<std::string, std::int32_t>,
-           std::pair<Auswertungszelle, std::vector<std::int32_t>>> zellen;
+           std::pair<Auswertungszelle, std::vector<std::int32_t>>>
+      zellen;
   for (const Zugsatz& z : zuege) {
     auto& [zelle, zeiten] = zellen[{Person(z), z.art}];
     zelle.anmeldung = Person(z);
@@ -230,7 +224,7 @@ void Klassenauswertung::Zuege(const std::string& klasse, const Zeitraum& zeitrau
 }
 
 std::vector<Zugsatz> Klassenauswertung::SchuelerZuege(const std::string& anmeldung,
-                                                     const Zeitraum& zeitraum) {
+                                                      const Zeitraum& zeitraum) {
   std::vector<Zugsatz> zuege;
   if (!Verbunden()) return zuege;
   const std::string sql = "SELECT " + ServerZugSpalten("z.") +

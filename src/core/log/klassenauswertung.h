@@ -33,8 +33,8 @@ struct Auswertungszelle {
 
 /// One day of a pupil or a class: the trend of the share right and the thinking time.
 struct Tagesverlauf {
-  std::string tag;             ///< "YYYY-MM-DD"
-  std::int32_t aufgaben = 0;   ///< as in Auswertungszelle
+  std::string tag;            ///< "YYYY-MM-DD"
+  std::int32_t aufgaben = 0;  ///< as in Auswertungszelle
   std::int32_t richtig = 0;
   std::optional<std::int32_t> medianMs;
   bool operator==(const Tagesverlauf&) const = default;

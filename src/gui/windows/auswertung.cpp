@@ -4,24 +4,24 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineSeries>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QTabWidget>
-#include <QValueAxis>
-#include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -48,7 +48,8 @@ QStringList Berichtzeilen(const Auswertungszelle& z) {
   const int prozent = z.aufgaben ? (200 * z.richtig + z.aufgaben) / (2 * z.aufgaben) : 0;
   QString zweite = QString::number(z.aufgaben);
   if (z.medianMs) {
-    zweite += QStringLiteral(" · %1 s").arg(QLocale(QLocale::German).toString(*z.medianMs / 1000.0, 'f', 1));
+    zweite += QStringLiteral(" · %1 s").arg(
+        QLocale(QLocale::German).toString(*z.medianMs / 1000.0, 'f', 1));
   }
   return {QStringLiteral("%1 % richtig").arg(prozent), zweite};
 }
@@ -71,7 +72,9 @@ QString Zelltext(const Auswertungszelle& z) {
   return text;
 }
 
-QString Text(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Text(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QString Sekunden(std::int32_t ms) {
   return QLocale(QLocale::German).toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
@@ -124,8 +127,9 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   wahl->addStretch();
 
   DateiKnopf = new QPushButton(QStringLiteral("&Datei öffnen …"), this);
-  DateiKnopf->setToolTip(QStringLiteral("Das Übungsprotokoll eines Kindes aus seiner Datei ansehen "
-                                        "(für eine Schule ohne Server)"));
+  DateiKnopf->setToolTip(
+      QStringLiteral("Das Übungsprotokoll eines Kindes aus seiner Datei ansehen "
+                     "(für eine Schule ohne Server)"));
   wahl->addWidget(DateiKnopf);
 
   Seiten = new QTabWidget(this);
@@ -148,9 +152,8 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   ZuegeTitel->setWordWrap(true);
   zugspalte->addWidget(ZuegeTitel);
   Zuege = new QTableWidget(0, 8, zugseite);
-  Zuege->setHorizontalHeaderLabels({"Zeit", "Aufgabenart", "Aufgabe", "Antwort",
-                                    "Richtige Antwort", "Ergebnis", "Typischer Fehler",
-                                    "Bedenkzeit"});
+  Zuege->setHorizontalHeaderLabels({"Zeit", "Aufgabenart", "Aufgabe", "Antwort", "Richtige Antwort",
+                                    "Ergebnis", "Typischer Fehler", "Bedenkzeit"});
   Zuege->setAccessibleName(QStringLiteral("Die Züge des gewählten Kindes"));
   Zuege->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Zuege->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -196,8 +199,8 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   KlasseLoeschenKnopf = new QPushButton(QStringLiteral("Klasse l&öschen …"), this);
   AelteresKnopf = new QPushButton(QStringLiteral("Älteres &entfernen …"), this);
   auto* schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
-  for (QPushButton* k :
-       {ExportKnopf, BerichtKnopf, SchuelerLoeschenKnopf, KlasseLoeschenKnopf, AelteresKnopf, schliessen}) {
+  for (QPushButton* k : {ExportKnopf, BerichtKnopf, SchuelerLoeschenKnopf, KlasseLoeschenKnopf,
+                         AelteresKnopf, schliessen}) {
     knoepfe->addWidget(k);
   }
   connect(anzeigen, &QPushButton::clicked, this, [this] { Anzeigen(); });
@@ -223,9 +226,10 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   resize(960, 600);
 
   if (server.empty()) {
-    Zustand->setText(QStringLiteral("In der tessik.cfg ist kein Schulserver eingetragen. Mit "
-                                    "„Datei öffnen …“ lässt sich das Übungsprotokoll eines "
-                                    "Kindes aus seiner Datei ansehen."));
+    Zustand->setText(
+        QStringLiteral("In der tessik.cfg ist kein Schulserver eingetragen. Mit "
+                       "„Datei öffnen …“ lässt sich das Übungsprotokoll eines "
+                       "Kindes aus seiner Datei ansehen."));
     return;
   }
   auswertung_ = std::make_unique<Klassenauswertung>(server);
@@ -305,22 +309,24 @@ void TAuswertung::Anzeigen() {
     const QString gewaehlt = VerlaufBox->currentData().toString();
     const QSignalBlocker still(VerlaufBox);
     VerlaufBox->clear();
-    VerlaufBox->addItem(datei_ ? QStringLiteral("alle in der Datei") : QStringLiteral("die ganze Klasse"),
-                        QString());
+    VerlaufBox->addItem(
+        datei_ ? QStringLiteral("alle in der Datei") : QStringLiteral("die ganze Klasse"),
+        QString());
     for (const QString& n : namen) VerlaufBox->addItem(n, n);
     VerlaufBox->setCurrentIndex(std::max(0, VerlaufBox->findData(gewaehlt)));
   }
   VerlaufZeigen();
   Zuege->setRowCount(0);
-  ZuegeTitel->setText(QStringLiteral("Bitte in der Tabelle ein Kind wählen (Eingabetaste oder "
-                                     "Doppelklick)."));
+  ZuegeTitel->setText(
+      QStringLiteral("Bitte in der Tabelle ein Kind wählen (Eingabetaste oder "
+                     "Doppelklick)."));
   kopfzeile_ = QStringLiteral("%1: %2, %3 vom %4 bis %5.")
-                       .arg(datei_ ? QStringLiteral("Datei %1").arg(dateiName_)
-                                   : QStringLiteral("Klasse %1").arg(Klasse()),
-                            zahl(namen.size(), "ein Kind", "Kinder"),
-                            zahl(koepfe.size(), "eine Aufgabenart", "Aufgabenarten"))
-                       .arg(VonFeld->date().toString(QStringLiteral("dd.MM.yyyy")))
-                       .arg(BisFeld->date().toString(QStringLiteral("dd.MM.yyyy")));
+                   .arg(datei_ ? QStringLiteral("Datei %1").arg(dateiName_)
+                               : QStringLiteral("Klasse %1").arg(Klasse()),
+                        zahl(namen.size(), "ein Kind", "Kinder"),
+                        zahl(koepfe.size(), "eine Aufgabenart", "Aufgabenarten"))
+                   .arg(VonFeld->date().toString(QStringLiteral("dd.MM.yyyy")))
+                   .arg(BisFeld->date().toString(QStringLiteral("dd.MM.yyyy")));
   Zustand->setText(kopfzeile_);
 }
 
@@ -453,9 +459,10 @@ void TAuswertung::ZuegeZeigen(int zeile) {
     Zuege->setItem(r, 2, zellen.aufgabe);
     Zuege->setItem(r, 3, zellen.antwort);
     Zuege->setItem(r, 4, zellen.richtig);
-    Zuege->setItem(r, 5, Zelle(!z.richtig  ? QStringLiteral("Hilfe geöffnet")
-                               : *z.richtig ? QStringLiteral("richtig")
-                                            : QStringLiteral("falsch")));
+    Zuege->setItem(r, 5,
+                   Zelle(!z.richtig   ? QStringLiteral("Hilfe geöffnet")
+                         : *z.richtig ? QStringLiteral("richtig")
+                                      : QStringLiteral("falsch")));
     Zuege->setItem(r, 6, Zelle(Text(FehlerSatz(z.art, z.fehler))));
     Zuege->setItem(r, 7, Zelle(Sekunden(z.bedenkzeitMs), Qt::AlignRight));
   }
@@ -465,8 +472,9 @@ void TAuswertung::ZuegeZeigen(int zeile) {
       (zuege.size() == 1 ? QStringLiteral("Ein Zug von „%1“") : QStringLiteral("%2 Züge von „%1“"))
           .arg(name)
           .arg(zuege.size()) +
-      QStringLiteral(" vom %1 bis %2:").arg(VonFeld->date().toString(QStringLiteral("dd.MM.yyyy")),
-                                             BisFeld->date().toString(QStringLiteral("dd.MM.yyyy"))));
+      QStringLiteral(" vom %1 bis %2:")
+          .arg(VonFeld->date().toString(QStringLiteral("dd.MM.yyyy")),
+               BisFeld->date().toString(QStringLiteral("dd.MM.yyyy"))));
   // The trend follows the pupil chosen.
   const int i = VerlaufBox->findData(name);
   if (i >= 0) VerlaufBox->setCurrentIndex(i);
@@ -508,7 +516,8 @@ void TAuswertung::VerlaufZeigen() {
       laengste = std::max(laengste, *t.medianMs / 1000.0);
     }
   }
-  if (erster == 0) erster = letzter = QDateTime(QDate::currentDate(), QTime(12, 0)).toMSecsSinceEpoch();
+  if (erster == 0)
+    erster = letzter = QDateTime(QDate::currentDate(), QTime(12, 0)).toMSecsSinceEpoch();
   for (QLineSeries* s : {anteil, zeit}) {
     s->setPointsVisible(true);
     chart->addSeries(s);
@@ -692,7 +701,8 @@ bool TAuswertung::BerichtSchreiben(const QString& datei) {
     const QColor kopf(0xe8, 0xe8, 0xe8);
     const int links = Qt::AlignLeft | Qt::AlignVCenter;
     double x = 0;
-    zelle(x, 0, breiten[0], kopfhoehe, {QStringLiteral("Kind")}, fett, kopf, Qt::AlignLeft | Qt::AlignBottom);
+    zelle(x, 0, breiten[0], kopfhoehe, {QStringLiteral("Kind")}, fett, kopf,
+          Qt::AlignLeft | Qt::AlignBottom);
     x += breiten[0];
     for (int c = 0; c < spalten; ++c) {
       const double b = breiten[static_cast<std::size_t>(c) + 1];
@@ -703,7 +713,8 @@ bool TAuswertung::BerichtSchreiben(const QString& datei) {
     for (int r = 0; r < zeilen; ++r) {
       const double y = kopfhoehe + hoehe * r;
       x = 0;
-      zelle(x, y, breiten[0], hoehe, {Tabelle->verticalHeaderItem(r)->text()}, fett, Qt::white, links);
+      zelle(x, y, breiten[0], hoehe, {Tabelle->verticalHeaderItem(r)->text()}, fett, Qt::white,
+            links);
       x += breiten[0];
       for (int c = 0; c < spalten; ++c) {
         const double b = breiten[static_cast<std::size_t>(c) + 1];

@@ -40,8 +40,8 @@ class TAuswertung final : public QWidget {
   QTabWidget* Seiten = nullptr;
   QTableWidget* Tabelle = nullptr;
   QLabel* ZuegeTitel = nullptr;
-  QTableWidget* Zuege = nullptr;   ///< the chosen pupil's turns
-  QComboBox* VerlaufBox = nullptr; ///< the class, or one of its pupils
+  QTableWidget* Zuege = nullptr;    ///< the chosen pupil's turns
+  QComboBox* VerlaufBox = nullptr;  ///< the class, or one of its pupils
   QChartView* Verlauf = nullptr;
   QLabel* Zustand = nullptr;
   QPushButton* ExportKnopf = nullptr;
@@ -81,7 +81,7 @@ class TAuswertung final : public QWidget {
   void AelteresLoeschen();
 
   std::unique_ptr<Klassenauswertung> auswertung_;  ///< none without a server
-  std::optional<std::vector<Zugsatz>> datei_;     ///< a pupil's file on show
+  std::optional<std::vector<Zugsatz>> datei_;      ///< a pupil's file on show
   QString dateiName_;
   QString kopfzeile_;  ///< what the table shows, for the report
   Dialoge& dialoge_;

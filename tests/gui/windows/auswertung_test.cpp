@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
-#include <QChart>
-#include <QChartView>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -26,9 +26,9 @@
 #include "core/log/sqlitespeicher.h"
 #include "gui/windows/satzdelegat.h"
 #include "tests/gui/print/pdflesen.h"
-#include "tests/support/umgebung.h"
 #include "tests/support/doubles.h"
 #include "tests/support/schulserver.h"
+#include "tests/support/umgebung.h"
 
 namespace {
 
@@ -256,7 +256,8 @@ TEST_F(Auswertungsfenster, TheClassReportIsOneA4PageWithTheTable) {
   // A folder that is not there: told, and nothing left behind.
   const QString nirgends = QString::fromStdString((ordner.Pfad() / "fehlt" / "b.pdf").string());
   EXPECT_FALSE(fenster.BerichtSchreiben(nirgends));
-  EXPECT_EQ(fenster.Zustand->text(), QStringLiteral("Die Datei %1 ließ sich nicht schreiben.").arg(nirgends));
+  EXPECT_EQ(fenster.Zustand->text(),
+            QStringLiteral("Die Datei %1 ließ sich nicht schreiben.").arg(nirgends));
   EXPECT_FALSE(QFile::exists(nirgends));
 }
 
@@ -323,7 +324,8 @@ TEST_F(Auswertungsdatei, APupilsFileShowsTableTurnsTrendExportAndReportWithoutAS
 
   TAuswertung fenster("", dialoge);
   fenster.show();
-  EXPECT_TRUE(fenster.Zustand->text().startsWith("In der tessik.cfg ist kein Schulserver eingetragen."))
+  EXPECT_TRUE(
+      fenster.Zustand->text().startsWith("In der tessik.cfg ist kein Schulserver eingetragen."))
       << fenster.Zustand->text().toStdString();
   EXPECT_EQ(fenster.KlasseBox->count(), 0);
   fenster.VonFeld->setDate(QDate::currentDate().addDays(-7));
@@ -401,8 +403,9 @@ TEST_F(Auswertungsdatei, AReportOfManyPupilsAndEveryKindStaysOnOnePage) {
   ASSERT_EQ(fenster.Tabelle->columnCount(), static_cast<int>(Aufgabenarten().size()));
   const QString pdf = QString::fromStdString((ordner.Pfad() / "gross.pdf").string());
   ASSERT_TRUE(fenster.BerichtSchreiben(pdf));
-  pdflesen::Werkzeug("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf,
-                                  QStringLiteral(TELVARIN_GUI_ARTEFAKTE "/auswertung-bericht-gross")});
+  pdflesen::Werkzeug("pdftoppm",
+                     {"-png", "-r", "60", "-singlefile", pdf,
+                      QStringLiteral(TELVARIN_GUI_ARTEFAKTE "/auswertung-bericht-gross")});
   EXPECT_EQ(pdflesen::Seiten(pdflesen::Werkzeug("pdfinfo", {pdf})), 1);
   // Smaller, but all there: the last pupil, the last kind's column.
   const std::string text = pdflesen::Werkzeug("pdftotext", {"-raw", pdf, "-"});
@@ -417,7 +420,8 @@ TEST_F(Auswertungsdatei, AReportOfManyPupilsAndEveryKindStaysOnOnePage) {
   // So wide a table goes across the page, within its margins of 15 mm.
   const std::string info = pdflesen::Werkzeug("pdfinfo", {pdf});
   std::smatch masse;
-  ASSERT_TRUE(std::regex_search(info, masse, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts \(A4\))")))
+  ASSERT_TRUE(std::regex_search(info, masse,
+                                std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts \(A4\))")))
       << info;
   EXPECT_GT(std::stod(masse[1]), std::stod(masse[2])) << info;
   EXPECT_LT(rechts, 841.9 - 40);
