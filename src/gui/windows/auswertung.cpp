@@ -183,7 +183,7 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   Verlauf->setFocusPolicy(Qt::StrongFocus);  // reached by Tab, so a screen reader reads its name
   Verlauf->setAccessibleName(
       QStringLiteral("Diagramm: Anteil richtig und Bedenkzeit (Median) pro Tag"));
-  Verlauf->setAccessibleDescription(QStringLiteral("Die Zahlen stehen auch auf der Seite „Züge“."));
+  Verlauf->setAccessibleDescription(QStringLiteral("Die einzelnen Züge stehen auf der Seite „Züge“."));
   verlaufspalte->addWidget(Verlauf, 1);
   Seiten->addTab(verlaufseite, QStringLiteral("Ve&rlauf"));
 
