@@ -225,6 +225,10 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
   connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
   resize(960, 600);
 
+  // Deleting is the server's alone: without one the buttons rest.
+  for (QPushButton* k : {SchuelerLoeschenKnopf, KlasseLoeschenKnopf, AelteresKnopf}) {
+    k->setEnabled(false);
+  }
   if (server.empty()) {
     Zustand->setText(
         QStringLiteral("In der tessik.cfg ist kein Schulserver eingetragen. Mit "
@@ -238,6 +242,9 @@ TAuswertung::TAuswertung(const std::string& server, Dialoge& dialoge, QWidget* p
                                     "Anmeldung ab: ") +
                      QString::fromStdString(auswertung_->Fehler()));
     return;
+  }
+  for (QPushButton* k : {SchuelerLoeschenKnopf, KlasseLoeschenKnopf, AelteresKnopf}) {
+    k->setEnabled(true);
   }
   const QSignalBlocker still(KlasseBox);
   for (const auto& k : auswertung_->Klassen()) KlasseBox->addItem(QString::fromStdString(k));

@@ -328,6 +328,7 @@ TEST_F(Auswertungsdatei, APupilsFileShowsTableTurnsTrendExportAndReportWithoutAS
       fenster.Zustand->text().startsWith("In der tessik.cfg ist kein Schulserver eingetragen."))
       << fenster.Zustand->text().toStdString();
   EXPECT_EQ(fenster.KlasseBox->count(), 0);
+  EXPECT_FALSE(fenster.SchuelerLoeschenKnopf->isEnabled()) << "deleting is the server's";
   fenster.VonFeld->setDate(QDate::currentDate().addDays(-7));
 
   // Anything but a database is refused and left as it is (the store would move it aside).
