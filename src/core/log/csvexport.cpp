@@ -21,8 +21,8 @@ std::string ArtName(std::int32_t code) {
   return art ? std::string(art->Caption) : std::string();
 }
 
-// The sentence the game said for a typical mistake of the kind; the id where
-// the kind no longer lists it.
+}  // namespace
+
 std::string FehlerSatz(std::int32_t code, const std::string& id) {
   if (id.empty()) return {};
   if (const Aufgabenart* art = ArtZuCode(code)) {
@@ -32,8 +32,6 @@ std::string FehlerSatz(std::int32_t code, const std::string& id) {
   }
   return id;
 }
-
-}  // namespace
 
 const std::vector<std::string>& CsvSpalten() {
   static const std::vector<std::string> spalten = {

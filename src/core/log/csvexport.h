@@ -4,6 +4,7 @@
 // UTF-8 with a byte-order mark, fields separated by semicolons, German
 // headers, a decimal comma, lines ended by CR LF, and a field that holds a
 // semicolon, a quote or a line break quoted as RFC 4180 says.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "core/log/protokollspeicher.h"
 
 /// The header line's fields.
+/// The sentence the game said for a typical mistake of a kind (Zugsatz::fehler),
+/// the id where the kind no longer lists it; empty for none.
+std::string FehlerSatz(std::int32_t art, const std::string& id);
+
 const std::vector<std::string>& CsvSpalten();
 /// One turn's fields, in the order of the headers.
 std::vector<std::string> CsvFelder(const Zugsatz& zug);

@@ -3,8 +3,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "core/log/csvexport.h"
 #include "core/log/postgresspeicher.h"
@@ -35,14 +37,7 @@ std::string Ohne(std::string text) {
   return text;
 }
 
-Handlung HandlungAus(const std::string& code) {
-  if (code == "gepasst") return Handlung::Gepasst;
-  if (code == "zeit") return Handlung::Zeit;
-  if (code == "hilfe") return Handlung::Hilfe;
-  return Handlung::Gedrueckt;
-}
-
-// The span as two parameters: open ends as the widest days.
+// A class (or a login) and the span as parameters: open ends as the widest days.
 std::vector<std::string> Spanne(const std::string& klasse, const Zeitraum& z) {
   return {klasse, z.von.empty() ? "0001-01-01" : z.von, z.bis.empty() ? "9999-12-31" : z.bis};
 }
@@ -53,7 +48,83 @@ constexpr const char* kDerKlasse =
     " FROM telvarin.zug z JOIN telvarin.schueler s ON s.anmeldung = z.anmeldung"
     " WHERE s.klasse = $1 AND z.tag BETWEEN $2::date AND $3::date";
 
+// The median of the pupil's own window: the mean of the middle two rounded half up.
+std::optional<std::int32_t> Median(std::vector<std::int32_t> zeiten) {
+  if (zeiten.empty()) return std::nullopt;
+  std::sort(zeiten.begin(), zeiten.end());
+  const std::size_t m = zeiten.size() / 2;
+  return static_cast<std::int32_t>(
+      zeiten.size() % 2 ? zeiten[m] : (std::int64_t{zeiten[m - 1]} + zeiten[m] + 1) / 2);
+}
+
+// Adds a turn to counts whose median waits in zeiten.
+template <typename Zaehler>
+void Zaehlen(const Zugsatz& z, Zaehler& zaehler, std::vector<std::int32_t>& zeiten) {
+  if (z.handlung == Handlung::Hilfe) return;
+  ++zaehler.aufgaben;
+  if (z.richtig.value_or(false)) ++zaehler.richtig;
+  if (z.handlung == Handlung::Gedrueckt || z.handlung == Handlung::Gepasst) {
+    zeiten.push_back(z.bedenkzeitMs);
+  }
+}
+
+// The day series of the server's rows (tag, tasks, right, median).
+std::vector<Tagesverlauf> VerlaufLesen(PGresult* e) {
+  std::vector<Tagesverlauf> tage;
+  for (int i = 0; i < PQntuples(e); ++i) {
+    Tagesverlauf t{PQgetvalue(e, i, 0), Zahl(e, i, 1), Zahl(e, i, 2), std::nullopt};
+    if (!PQgetisnull(e, i, 3)) t.medianMs = Zahl(e, i, 3);
+    tage.push_back(std::move(t));
+  }
+  return tage;
+}
+
 }  // namespace
+
+std::string Person(const Zugsatz& zug) {
+  return zug.anmeldename.empty() ? zug.anzeigename : zug.anmeldename;
+}
+
+bool ImZeitraum(const Zugsatz& zug, const Zeitraum& zeitraum) {
+  const std::string tag = Tag(zug.zeit);
+  return (zeitraum.von.empty() || tag >= zeitraum.von) &&
+         (zeitraum.bis.empty() || tag <= zeitraum.bis);
+}
+
+std::vector<Auswertungszelle> ZellenAus(const std::vector<Zugsatz>& zuege) {
+  std::map<std::pair<std::string, std::int32_t>,
+           std::pair<Auswertungszelle, std::vector<std::int32_t>>>
+      zellen;
+  for (const Zugsatz& z : zuege) {
+    auto& [zelle, zeiten] = zellen[{Person(z), z.art}];
+    zelle.anmeldung = Person(z);
+    zelle.art = z.art;
+    if (z.handlung == Handlung::Hilfe) ++zelle.hilfen;
+    Zaehlen(z, zelle, zeiten);
+  }
+  std::vector<Auswertungszelle> liste;
+  for (auto& [schluessel, wert] : zellen) {
+    wert.first.medianMs = Median(std::move(wert.second));
+    liste.push_back(std::move(wert.first));
+  }
+  return liste;
+}
+
+std::vector<Tagesverlauf> VerlaufAus(const std::vector<Zugsatz>& zuege) {
+  std::map<std::string, std::pair<Tagesverlauf, std::vector<std::int32_t>>> tage;
+  for (const Zugsatz& z : zuege) {
+    auto& [tag, zeiten] = tage[Tag(z.zeit)];
+    tag.tag = Tag(z.zeit);
+    Zaehlen(z, tag, zeiten);
+  }
+  std::vector<Tagesverlauf> liste;
+  for (auto& [schluessel, wert] : tage) {
+    if (wert.first.aufgaben == 0) continue;  // only help opened: nothing to show
+    wert.first.medianMs = Median(std::move(wert.second));
+    liste.push_back(std::move(wert.first));
+  }
+  return liste;
+}
 
 Klassenauswertung::Klassenauswertung(const std::string& angabe) : ziel_(ServerzielLesen(angabe)) {
   if (!ziel_.fehler.empty()) {
@@ -150,6 +221,45 @@ void Klassenauswertung::Zuege(const std::string& klasse, const Zeitraum& zeitrau
   }
   PGresult* e = r.get();
   for (int i = 0; i < PQntuples(e); ++i) zug(ServerZugAus(e, i));
+}
+
+std::vector<Zugsatz> Klassenauswertung::SchuelerZuege(const std::string& anmeldung,
+                                                      const Zeitraum& zeitraum) {
+  std::vector<Zugsatz> zuege;
+  if (!Verbunden()) return zuege;
+  const std::string sql = "SELECT " + ServerZugSpalten("z.") +
+                          " FROM telvarin.zug z WHERE z.anmeldung = $1"
+                          " AND z.tag BETWEEN $2::date AND $3::date ORDER BY z.zeit, z.eingang";
+  const auto r = Frage(conn_, sql.c_str(), Spanne(anmeldung, zeitraum));
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return zuege;
+  }
+  for (int i = 0; i < PQntuples(r.get()); ++i) zuege.push_back(ServerZugAus(r.get(), i));
+  return zuege;
+}
+
+std::vector<Tagesverlauf> Klassenauswertung::Verlauf(const std::string& klasse,
+                                                     const std::string& anmeldung,
+                                                     const Zeitraum& zeitraum) {
+  if (!Verbunden()) return {};
+  const std::string sql =
+      std::string(
+          "SELECT z.tag::text, count(*) FILTER (WHERE z.handlung <> 'hilfe'),"
+          " count(*) FILTER (WHERE z.handlung <> 'hilfe' AND z.richtig),"
+          " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY z.bedenkzeit_ms)"
+          " FILTER (WHERE z.handlung IN ('gedrueckt', 'gepasst')) + 0.5)::integer") +
+      kDerKlasse +
+      " AND ($4 = '' OR z.anmeldung = $4) AND z.handlung <> 'hilfe'"
+      " GROUP BY z.tag ORDER BY z.tag";
+  auto werte = Spanne(klasse, zeitraum);
+  werte.push_back(anmeldung);
+  const auto r = Frage(conn_, sql.c_str(), werte);
+  if (!Gut(r)) {
+    fehler_ = Ohne(PQresultErrorMessage(r.get()));
+    return {};
+  }
+  return VerlaufLesen(r.get());
 }
 
 bool Klassenauswertung::CsvExportieren(const std::string& klasse, const Zeitraum& zeitraum,

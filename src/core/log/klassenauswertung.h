@@ -31,6 +31,25 @@ struct Auswertungszelle {
   bool operator==(const Auswertungszelle&) const = default;
 };
 
+/// One day of a pupil or a class: the trend of the share right and the thinking time.
+struct Tagesverlauf {
+  std::string tag;            ///< "YYYY-MM-DD"
+  std::int32_t aufgaben = 0;  ///< as in Auswertungszelle
+  std::int32_t richtig = 0;
+  std::optional<std::int32_t> medianMs;
+  bool operator==(const Tagesverlauf&) const = default;
+};
+
+/// Who made a turn: the login, else (a second person in a pupil's file) the name shown.
+std::string Person(const Zugsatz& zug);
+/// Whether a turn's local day lies in the span.
+bool ImZeitraum(const Zugsatz& zug, const Zeitraum& zeitraum);
+/// The table's cells from turns (a pupil's own file), by the server's rules:
+/// per person (Person) and kind, persons and kinds ascending.
+std::vector<Auswertungszelle> ZellenAus(const std::vector<Zugsatz>& zuege);
+/// Per day, days ascending, by the same rules.
+std::vector<Tagesverlauf> VerlaufAus(const std::vector<Zugsatz>& zuege);
+
 class Klassenauswertung {
  public:
   /// angabe as Protokoll= gives it (a password in it is left out).
@@ -52,6 +71,11 @@ class Klassenauswertung {
   /// Every turn of the class in the span, by pupil and time.
   void Zuege(const std::string& klasse, const Zeitraum& zeitraum,
              const std::function<void(const Zugsatz&)>& zug);
+  /// One pupil's turns in the span, oldest first.
+  std::vector<Zugsatz> SchuelerZuege(const std::string& anmeldung, const Zeitraum& zeitraum);
+  /// Per day in the span: the whole class, or one pupil of it (anmeldung not empty).
+  std::vector<Tagesverlauf> Verlauf(const std::string& klasse, const std::string& anmeldung,
+                                    const Zeitraum& zeitraum);
   /// The class's turns as one CSV file (as the pupil's export, one line per
   /// turn); whether it was written.
   bool CsvExportieren(const std::string& klasse, const Zeitraum& zeitraum,

@@ -73,13 +73,11 @@ int ProgrammStarten(int& argc, char** argv) {
   if (erstesArgument == "--auswertung") {
     AussehenEinrichten(app);
     const Vorgaben vorgaben = VorgabenLesen(kKonfigDatei, KatalogVerzeichnis());
-    if (vorgaben.Protokoll != Protokollvorgabe::Schulserver) {
-      EchterDialogdienst().Meldung(
-          QStringLiteral("Für die Auswertung braucht die tessik.cfg die Adresse des "
-                         "Schulservers (Protokoll=postgresql://…)."));
-      return 1;
-    }
-    TAuswertung auswertung(vorgaben.ProtokollServer, EchterDialogdienst());
+    // Without a school's server it opens a pupil's own log file instead.
+    TAuswertung auswertung(vorgaben.Protokoll == Protokollvorgabe::Schulserver
+                               ? vorgaben.ProtokollServer
+                               : std::string(),
+                           EchterDialogdienst());
     auswertung.show();
     return app.exec();
   }

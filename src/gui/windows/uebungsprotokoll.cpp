@@ -80,43 +80,6 @@ qint64 TagAufAchse(const QDate& tag) { return QDateTime(tag, QTime(12, 0)).toMSe
 
 QString Sekunden(std::int32_t ms) { return Deutsch().toString(ms / 1000.0, 'f', 1) + " s"; }
 
-TBruch AlsBruch(const Protokollzahl& z) {
-  TBruch b;
-  BruchSetzen(b, z.ganze, z.zaehler, z.nenner);
-  return b;
-}
-
-Antwortform FormDerArt(std::int32_t code) {
-  const Aufgabenart* art = ArtZuCode(code);
-  return art ? art->anzeige.antwort : Antwortform::Bruch;
-}
-
-// What a typeset cell holds, as a QVariantList: [0, art, ganze, zaehler, nenner]
-// for an answer, [1, ganze1, zaehler1, nenner1, op, ganze2, zaehler2, nenner2]
-// for a task line.
-enum Zellenart { kAntwort = 0, kAufgabe = 1 };
-
-QVariant Antwortzelle(std::int32_t art, const Protokollzahl& z) {
-  return QVariantList{kAntwort, art, z.ganze, z.zaehler, z.nenner};
-}
-
-QVariant Aufgabenzelle(const Zugsatz& z) {
-  return QVariantList{kAufgabe,       z.zahl1.ganze, z.zahl1.zaehler, z.zahl1.nenner, Text(z.op),
-                      z.zahl2.ganze, z.zahl2.zaehler, z.zahl2.nenner};
-}
-
-Protokollzahl Zahl(const QVariantList& l, int ab) {
-  return {l.value(ab).toInt(), l.value(ab + 1).toInt(), l.value(ab + 2).toInt()};
-}
-
-TColor AlsTColor(const QColor& c) {
-  return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-             static_cast<std::uint8_t>(c.blue()));
-}
-
-// Left of a typeset cell, as the table's text keeps it.
-constexpr int kRand = 6;
-
 QTableWidget* NeueTabelle(QWidget* parent, const QStringList& koepfe) {
   auto* t = new QTableWidget(0, static_cast<int>(koepfe.size()), parent);
   t->setHorizontalHeaderLabels(koepfe);
@@ -153,75 +116,6 @@ QString ArtBezeichnung(std::int32_t code) {
     if (m.menue == art->menue) return OhneKuerzel(m.Text) + ": " + OhneKuerzel(art->Eintrag);
   }
   return OhneKuerzel(art->Eintrag);
-}
-
-// ---------------------------------------------------------------- typeset cells
-
-Satzdelegat::Satzdelegat(QObject* parent)
-    : QStyledItemDelegate(parent), box_(std::make_unique<PaintBox>(nullptr, clWhite)) {
-  box_->setAttribute(Qt::WA_DontShowOnScreen);
-  box_->Satz = Satz();
-}
-
-Satzdelegat::~Satzdelegat() = default;
-
-Schriftmasse Satzdelegat::Satz() { return {24, 15}; }
-
-QImage Satzdelegat::Setzen(const QVariant& inhalt, QSize groesse, TColor grund) const {
-  PaintBox& box = *box_;
-  box.resize(groesse);
-  Canvas& c = box.canvas();
-  c.Brush = {grund, PinselArt::Solid};
-  c.FillRect(0, 0, groesse.width(), groesse.height());
-  const QVariantList l = inhalt.toList();
-  const int achse = groesse.height() / 2;
-  if (l.value(0).toInt() == kAntwort) {
-    AntwortZeichnen(AlsBruch(Zahl(l, 2)), FormDerArt(l.value(1).toInt()), kRand, achse, box,
-                    grund);
-  } else {
-    TBrAufgabe a;
-    a.Bruch1 = AlsBruch(Zahl(l, 1));
-    a.OpText = l.value(4).toString().toStdString();
-    a.Bruch2 = AlsBruch(Zahl(l, 5));
-    AufgabeZeichnen(a, kRand, achse, box, grund, Loeschen::Nein, MitErgebnis::Nein);
-  }
-  return box.flaeche().Bild();
-}
-
-void Satzdelegat::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const {
-  const QVariant inhalt = index.data(kSatzRolle);
-  if (!inhalt.isValid()) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
-  }
-  const bool gewaehlt = option.state & QStyle::State_Selected;
-  const QColor grund = gewaehlt ? option.palette.color(QPalette::Highlight)
-                                : option.palette.color(QPalette::Base);
-  painter->drawImage(option.rect.topLeft(), Setzen(inhalt, option.rect.size(), AlsTColor(grund)));
-}
-
-QSize Satzdelegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const QVariant inhalt = index.data(kSatzRolle);
-  if (!inhalt.isValid()) return QStyledItemDelegate::sizeHint(option, index);
-  const QVariantList l = inhalt.toList();
-  PaintBox& box = *box_;
-  int breite = 0, hoehe = 0;
-  if (l.value(0).toInt() == kAntwort) {
-    const Bruchmass m = AntwortMessen(AlsBruch(Zahl(l, 2)), FormDerArt(l.value(1).toInt()), box);
-    breite = m.Breite;
-    hoehe = m.Hoehe;
-  } else {
-    // Drawn once into a box wide enough: the drawn width is the measure.
-    box.resize(600, 60);
-    TBrAufgabe a;
-    a.Bruch1 = AlsBruch(Zahl(l, 1));
-    a.OpText = l.value(4).toString().toStdString();
-    a.Bruch2 = AlsBruch(Zahl(l, 5));
-    breite = AufgabeZeichnen(a, 0, 30, box, clWhite, Loeschen::Ja, MitErgebnis::Nein);
-    hoehe = std::max(BruchMessen(a.Bruch1, box).Hoehe, BruchMessen(a.Bruch2, box).Hoehe);
-  }
-  return {breite + 2 * kRand, hoehe + 8};
 }
 
 // ---------------------------------------------------------------- the window
@@ -311,12 +205,7 @@ TProtokollFenster::TProtokollFenster(Kontext& kontext, Protokollspeicher& speich
   Letzte->setAccessibleName(QStringLiteral("Die letzten 50 Aufgaben, die neueste zuerst"));
   Letzte->setItemDelegate(new Satzdelegat(Letzte));
   // The typesetting draws black: a light selection keeps it readable.
-  QPalette p = Letzte->palette();
-  for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(gruppe, QPalette::Highlight, QColor(204, 228, 247));
-    p.setColor(gruppe, QPalette::HighlightedText, Qt::black);
-  }
-  Letzte->setPalette(p);
+  HelleAuswahl(*Letzte);
   Seiten->addTab(Letzte, QStringLiteral("Letzte &50 Aufgaben"));
 
   auto* knoepfe = new QHBoxLayout;
@@ -508,29 +397,10 @@ void TProtokollFenster::LetzteFuellen(const std::vector<Zugsatz>& zuege) {
     Letzte->setItem(r, 1, Zelle(Text(z.anzeigename)));
     Letzte->setItem(r, 2, Zelle(ArtBezeichnung(z.art)));
 
-    // The task: a task line typeset as in the game; a picture by its words.
-    QTableWidgetItem* aufgabe = Zelle(Text(z.aufgabe));
-    if (!z.bildart) {
-      aufgabe->setData(Satzdelegat::kSatzRolle, Aufgabenzelle(z));
-      aufgabe->setData(Qt::AccessibleTextRole, Text(baukasten::ZahlenGesprochen(z.aufgabe)));
-    }
-    Letzte->setItem(r, 3, aufgabe);
-
-    const Antwortform form = FormDerArt(z.art);
-    QTableWidgetItem* antwort = nullptr;
-    if (z.handlung == Handlung::Gedrueckt && z.wert) {
-      antwort = Zelle(Text(ZahlText(*z.wert)));
-      antwort->setData(Satzdelegat::kSatzRolle, Antwortzelle(z.art, *z.wert));
-      antwort->setData(Qt::AccessibleTextRole, Text(AntwortGesprochen(AlsBruch(*z.wert), form)));
-    } else {
-      antwort = Zelle(Text(HandlungText(z.handlung)));
-    }
-    Letzte->setItem(r, 4, antwort);
-
-    QTableWidgetItem* richtig = Zelle(Text(ZahlText(z.loesung)));
-    richtig->setData(Satzdelegat::kSatzRolle, Antwortzelle(z.art, z.loesung));
-    richtig->setData(Qt::AccessibleTextRole, Text(AntwortGesprochen(AlsBruch(z.loesung), form)));
-    Letzte->setItem(r, 5, richtig);
+    const Zugzellen zellen = ZugzellenSetzen(z);
+    Letzte->setItem(r, 3, zellen.aufgabe);
+    Letzte->setItem(r, 4, zellen.antwort);
+    Letzte->setItem(r, 5, zellen.richtig);
 
     const QString ergebnis = !z.richtig ? QStringLiteral("Hilfe geöffnet")
                              : *z.richtig ? QStringLiteral("richtig")

@@ -10,12 +10,12 @@
 // off, show a sentence that says so instead of empty charts.
 #include <QDialog>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
 
 #include "core/log/protokollspeicher.h"
 #include "gui/platform/paintbox.h"
+#include "gui/windows/satzdelegat.h"
 
 class QChartView;
 class QLabel;
@@ -30,30 +30,6 @@ class Kontext;
 /// accelerator ("Plus: gleichnamige Brüche"); a code the catalogue does not
 /// know (a newer program's) by its number.
 QString ArtBezeichnung(std::int32_t code);
-
-/// Draws the cells of the last tasks that hold numbers (the task line, the
-/// answer given, the right answer) with the game's typesetting on a paint box
-/// of its own, and copies the result into the view. Other cells as usual.
-class Satzdelegat final : public QStyledItemDelegate {
- public:
-  /// Item roles: what to typeset (Zelleninhalt as a QVariantList, see .cpp).
-  static constexpr int kSatzRolle = Qt::UserRole + 1;
-
-  explicit Satzdelegat(QObject* parent = nullptr);
-  ~Satzdelegat() override;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-  /// The typeset picture of a cell's contents at a size on a background.
-  QImage Setzen(const QVariant& inhalt, QSize groesse, TColor grund) const;
-  /// The font heights of the typesetting: the game's proportions, smaller.
-  static Schriftmasse Satz();
-
- private:
-  std::unique_ptr<PaintBox> box_;
-};
 
 /// Whether the log is kept now; off, either the pupil's choice or the teacher's.
 enum class Protokollstand { Gefuehrt, Aus, AusVonLehrkraft };
