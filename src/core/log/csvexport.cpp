@@ -80,7 +80,7 @@ std::string CsvFeld(std::string_view feld, bool freierText) {
   return zitiert + '"';
 }
 
-void CsvSchreiben(std::ostream& aus, Protokollspeicher& speicher) {
+void CsvSchreiben(std::ostream& aus, const Zugquelle& zuege) {
   aus << "\xEF\xBB\xBF";
   auto zeile = [&](const std::vector<std::string>& felder, bool mitNamen) {
     for (std::size_t i = 0; i < felder.size(); ++i) {
@@ -91,15 +91,24 @@ void CsvSchreiben(std::ostream& aus, Protokollspeicher& speicher) {
     aus << "\r\n";
   };
   zeile(CsvSpalten(), false);
-  speicher.AlleZuege([&](const Zugsatz& z) { zeile(CsvFelder(z), true); });
+  zuege([&](const Zugsatz& z) { zeile(CsvFelder(z), true); });
+}
+
+void CsvSchreiben(std::ostream& aus, Protokollspeicher& speicher) {
+  CsvSchreiben(aus, [&](const std::function<void(const Zugsatz&)>& zug) { speicher.AlleZuege(zug); });
 }
 
 bool CsvExportieren(Protokollspeicher& speicher, const std::string& datei) {
+  return CsvExportieren(
+      [&](const std::function<void(const Zugsatz&)>& zug) { speicher.AlleZuege(zug); }, datei);
+}
+
+bool CsvExportieren(const Zugquelle& zuege, const std::string& datei) {
   const std::string vorlaeufig = datei + ".entsteht";
   {
     std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
     if (!aus) return false;
-    CsvSchreiben(aus, speicher);
+    CsvSchreiben(aus, zuege);
     aus.flush();
     if (!aus) {
       aus.close();

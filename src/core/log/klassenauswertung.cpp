@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
 #include "core/log/csvexport.h"
@@ -265,28 +264,8 @@ std::vector<Tagesverlauf> Klassenauswertung::Verlauf(const std::string& klasse,
 bool Klassenauswertung::CsvExportieren(const std::string& klasse, const Zeitraum& zeitraum,
                                        const std::string& datei) {
   if (!Verbunden()) return false;
-  const std::string vorlaeufig = datei + ".entsteht";
-  {
-    std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
-    if (!aus) return false;
-    aus << "\xEF\xBB\xBF";
-    auto zeile = [&](const std::vector<std::string>& felder, bool mitNamen) {
-      for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i) aus << ';';
-        aus << CsvFeld(felder[i], mitNamen && (i == 4 || i == 5));
-      }
-      aus << "\r\n";
-    };
-    zeile(CsvSpalten(), false);
-    Zuege(klasse, zeitraum, [&](const Zugsatz& z) { zeile(CsvFelder(z), true); });
-    aus.flush();
-    if (!aus) {
-      aus.close();
-      std::remove(vorlaeufig.c_str());
-      return false;
-    }
-  }
-  return std::rename(vorlaeufig.c_str(), datei.c_str()) == 0;
+  return ::CsvExportieren(
+      [&](const std::function<void(const Zugsatz&)>& zug) { Zuege(klasse, zeitraum, zug); }, datei);
 }
 
 std::optional<long> Klassenauswertung::Loeschen(const char* sql, const std::string& wert) {

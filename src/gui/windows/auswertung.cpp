@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -340,19 +339,11 @@ void TAuswertung::Anzeigen() {
 bool TAuswertung::Exportieren(const QString& datei) {
   bool gut = false;
   if (datei_) {
-    std::ofstream aus(QFile::encodeName(datei).toStdString(), std::ios::binary | std::ios::trunc);
-    aus << "\xEF\xBB\xBF";
-    auto zeile = [&](const std::vector<std::string>& felder, bool mitNamen) {
-      for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i) aus << ';';
-        aus << CsvFeld(felder[i], mitNamen && (i == 4 || i == 5));
-      }
-      aus << "\r\n";
-    };
-    zeile(CsvSpalten(), false);
-    for (const Zugsatz& z : DateiZuege()) zeile(CsvFelder(z), true);
-    aus.flush();
-    gut = static_cast<bool>(aus);
+    gut = CsvExportieren(
+        [&](const std::function<void(const Zugsatz&)>& zug) {
+          for (const Zugsatz& z : DateiZuege()) zug(z);
+        },
+        QFile::encodeName(datei).toStdString());
   } else if (auswertung_) {
     gut = auswertung_->CsvExportieren(Klasse().toStdString(), Spanne(), datei.toStdString());
   }
