@@ -9,27 +9,11 @@
 
 #include "core/log/csvexport.h"
 #include "core/log/postgresspeicher.h"
+#include "core/log/serverabfrage.h"
 
 namespace {
 
-using Ergebnis = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-Ergebnis Frage(PGconn* c, const char* sql, const std::vector<std::string>& werte) {
-  std::vector<const char*> zeiger;
-  for (const auto& w : werte) zeiger.push_back(w.c_str());
-  return Ergebnis(PQexecParams(c, sql, static_cast<int>(zeiger.size()), nullptr, zeiger.data(),
-                               nullptr, nullptr, 0),
-                  &PQclear);
-}
-
-bool Gut(const Ergebnis& r) {
-  const auto s = PQresultStatus(r.get());
-  return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
-}
-
-std::int32_t Zahl(PGresult* r, int i, int j) {
-  return static_cast<std::int32_t>(std::atol(PQgetvalue(r, i, j)));
-}
+using namespace serverabfrage;
 
 std::string Ohne(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -37,7 +21,7 @@ std::string Ohne(std::string text) {
 }
 
 // A class (or a login) and the span as parameters: open ends as the widest days.
-std::vector<std::string> Spanne(const std::string& klasse, const Zeitraum& z) {
+std::vector<std::optional<std::string>> Spanne(const std::string& klasse, const Zeitraum& z) {
   return {klasse, z.von.empty() ? "0001-01-01" : z.von, z.bis.empty() ? "9999-12-31" : z.bis};
 }
 
@@ -156,7 +140,7 @@ bool Klassenauswertung::Verbunden() const { return conn_ && PQstatus(conn_) == C
 std::vector<std::string> Klassenauswertung::Klassen() {
   std::vector<std::string> klassen;
   if (!Verbunden()) return klassen;
-  const auto r = Frage(conn_, "SELECT name FROM telvarin.klasse ORDER BY name", {});
+  const auto r = Ausfuehren(conn_, "SELECT name FROM telvarin.klasse ORDER BY name", {});
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return klassen;
@@ -168,7 +152,7 @@ std::vector<std::string> Klassenauswertung::Klassen() {
 std::vector<std::string> Klassenauswertung::Schueler(const std::string& klasse) {
   std::vector<std::string> schueler;
   if (!Verbunden()) return schueler;
-  const auto r = Frage(
+  const auto r = Ausfuehren(
       conn_, "SELECT anmeldung FROM telvarin.schueler WHERE klasse = $1 ORDER BY anmeldung",
       {klasse});
   if (!Gut(r)) {
@@ -193,7 +177,7 @@ std::vector<Auswertungszelle> Klassenauswertung::Tabelle(const std::string& klas
           " floor(percentile_cont(0.5) WITHIN GROUP (ORDER BY z.bedenkzeit_ms)"
           " FILTER (WHERE z.handlung IN ('gedrueckt', 'gepasst')) + 0.5)::integer") +
       kDerKlasse + " GROUP BY z.anmeldung, z.art ORDER BY z.anmeldung, z.art";
-  const auto r = Frage(conn_, sql.c_str(), Spanne(klasse, zeitraum));
+  const auto r = Ausfuehren(conn_, sql.c_str(), Spanne(klasse, zeitraum));
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return zellen;
@@ -213,7 +197,7 @@ void Klassenauswertung::Zuege(const std::string& klasse, const Zeitraum& zeitrau
   if (!Verbunden()) return;
   const std::string sql = "SELECT " + ServerZugSpalten("z.") + kDerKlasse +
                           " ORDER BY z.anmeldung, z.zeit, z.eingang";
-  const auto r = Frage(conn_, sql.c_str(), Spanne(klasse, zeitraum));
+  const auto r = Ausfuehren(conn_, sql.c_str(), Spanne(klasse, zeitraum));
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return;
@@ -229,7 +213,7 @@ std::vector<Zugsatz> Klassenauswertung::SchuelerZuege(const std::string& anmeldu
   const std::string sql = "SELECT " + ServerZugSpalten("z.") +
                           " FROM telvarin.zug z WHERE z.anmeldung = $1"
                           " AND z.tag BETWEEN $2::date AND $3::date ORDER BY z.zeit, z.eingang";
-  const auto r = Frage(conn_, sql.c_str(), Spanne(anmeldung, zeitraum));
+  const auto r = Ausfuehren(conn_, sql.c_str(), Spanne(anmeldung, zeitraum));
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return zuege;
@@ -253,7 +237,7 @@ std::vector<Tagesverlauf> Klassenauswertung::Verlauf(const std::string& klasse,
       " GROUP BY z.tag ORDER BY z.tag";
   auto werte = Spanne(klasse, zeitraum);
   werte.push_back(anmeldung);
-  const auto r = Frage(conn_, sql.c_str(), werte);
+  const auto r = Ausfuehren(conn_, sql.c_str(), werte);
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return {};
@@ -270,7 +254,7 @@ bool Klassenauswertung::CsvExportieren(const std::string& klasse, const Zeitraum
 
 std::optional<long> Klassenauswertung::Loeschen(const char* sql, const std::string& wert) {
   if (!Verbunden()) return std::nullopt;
-  const auto r = Frage(conn_, sql, {wert});
+  const auto r = Ausfuehren(conn_, sql, {wert});
   if (!Gut(r)) {
     fehler_ = Ohne(PQresultErrorMessage(r.get()));
     return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/log/postgresspeicher.h"
 
+#include "core/log/serverabfrage.h"
+
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -176,20 +178,7 @@ const Sendeart kSendearten[] = {
      "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (id) DO NOTHING"},
 };
 
-using Ergebnis = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-Ergebnis Ausfuehren(PGconn* c, const char* sql, const std::vector<std::optional<std::string>>& werte) {
-  std::vector<const char*> zeiger;
-  for (const auto& w : werte) zeiger.push_back(w ? w->c_str() : nullptr);
-  return Ergebnis(PQexecParams(c, sql, static_cast<int>(zeiger.size()), nullptr, zeiger.data(),
-                               nullptr, nullptr, 0),
-                  &PQclear);
-}
-
-bool Gut(const Ergebnis& r) {
-  const auto s = PQresultStatus(r.get());
-  return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
-}
+using namespace serverabfrage;
 
 std::string Sqlstate(const Ergebnis& r) {
   const char* s = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
@@ -670,9 +659,8 @@ int PostgresSpeicher::Wartend() {
 
 namespace {
 
-std::int32_t Zahl(const PGresult* r, int zeile, int spalte) {
-  return static_cast<std::int32_t>(std::atol(PQgetvalue(r, zeile, spalte)));
-}
+using namespace serverabfrage;
+
 std::optional<std::int32_t> Wahl(const PGresult* r, int zeile, int spalte) {
   if (PQgetisnull(r, zeile, spalte)) return std::nullopt;
   return Zahl(r, zeile, spalte);
