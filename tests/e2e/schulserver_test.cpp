@@ -20,15 +20,6 @@ namespace {
 
 class Schulserverlauf : public Telvarin {
  protected:
-  QString Datei() const { return X().Ordner() + "/daten/telvarin/uebungsprotokoll.sqlite"; }
-
-  QString Sqlite(const QString& sql) const {
-    QProcess p;
-    p.start("sqlite3", {"-readonly", "-separator", "|", Datei(), sql});
-    if (!p.waitForFinished(10000)) return "sqlite3 did not answer";
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(p.readAllStandardError()).trimmed();
-  }
   std::string Fehlerausgabe() const {
     QFile datei(lauf->property("fehlerdatei").toString());
     return datei.open(QIODevice::ReadOnly) ? datei.readAll().toStdString() : std::string();

@@ -97,6 +97,18 @@ bool Telvarin::MenschAmZug(const XFenster& spiel, int zelle) const {
   return ::testing::AssertionFailure() << "the human player never came on turn";
 }
 
+QString Telvarin::Uebungsprotokolldatei() const {
+  return X().Ordner() + "/daten/telvarin/uebungsprotokoll.sqlite";
+}
+
+QString Telvarin::Sqlite(const QString& sql) const {
+  QProcess p;
+  p.start("sqlite3", {"-readonly", "-separator", "|", Uebungsprotokolldatei(), sql});
+  if (!p.waitForFinished(10000)) return "sqlite3 did not answer";
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
+         QString::fromUtf8(p.readAllStandardError()).trimmed();
+}
+
 ::testing::AssertionResult Telvarin::FalschGepasstHilfe(const XFenster& spiel) {
   const auto weg = [&](const QString& caption) -> ::testing::AssertionResult {
     const std::optional<XFenster> fenster = X().Fenster(caption);

@@ -79,6 +79,11 @@ class Telvarin : public MitXSitzung {
   bool MenschAmZug(const XFenster& spiel, int zelle = Spielfeld::kZelle) const;
   ::testing::AssertionResult WarteBisMenschAmZug(const XFenster& spiel,
                                                  int zelle = Spielfeld::kZelle) const;
+  /// The pupil's practice log in the session's data folder (its XDG_DATA_HOME).
+  QString Uebungsprotokolldatei() const;
+  /// The sqlite3 command's answer to a query on that log, its rows one per line
+  /// (and what it says on errors).
+  QString Sqlite(const QString& sql) const;
   /// The pupil's three turns of a game against the computer, each answered by
   /// the pupil's next turn: a wrong press on the left board's first cell (the
   /// seed's first task must not be its answer), a pass (its solution's message

@@ -19,17 +19,6 @@ namespace {
 
 class Uebungsprotokoll : public Telvarin {
  protected:
-  QString Datei() const { return X().Ordner() + "/daten/telvarin/uebungsprotokoll.sqlite"; }
-
-  // The sqlite3 command's answer to a query on the log, its rows one per line.
-  QString Sqlite(const QString& sql) const {
-    QProcess p;
-    p.start("sqlite3", {"-readonly", "-separator", "|", Datei(), sql});
-    if (!p.waitForFinished(10000)) return "sqlite3 did not answer";
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(p.readAllStandardError()).trimmed();
-  }
-
   static void Ablegen(const QImage& bild, const QString& name) {
     const QDir ordner(QStringLiteral(TELVARIN_ARTEFAKTE "/uebungsprotokoll"));
     QDir().mkpath(ordner.path());
@@ -94,8 +83,9 @@ TEST_F(Uebungsprotokoll, SwitchedOnAGameIsInTheDatabaseAndSwitchedOffTheFileIsGo
   Ablegen(X().Foto(einstellungen), "eingeschaltet.png");
   X().Taste(einstellungen, "Return");
   ASSERT_TRUE(X().WarteBisWeg("Einstellungen"));
-  ASSERT_TRUE(WarteBis([&] { return QFile::exists(Datei()); })) << "switching on makes the file";
-  const QFileDevice::Permissions rechte = QFile::permissions(Datei());
+  ASSERT_TRUE(WarteBis([&] { return QFile::exists(Uebungsprotokolldatei()); }))
+      << "switching on makes the file";
+  const QFileDevice::Permissions rechte = QFile::permissions(Uebungsprotokolldatei());
   EXPECT_TRUE(rechte.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_FALSE(rechte & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                          QFileDevice::WriteOther));
@@ -148,8 +138,8 @@ TEST_F(Uebungsprotokoll, SwitchedOnAGameIsInTheDatabaseAndSwitchedOffTheFileIsGo
   X().Taste(frage, "alt+j");
   ASSERT_TRUE(X().WarteBisWeg("Bestätigung"));
   ASSERT_TRUE(X().FensterWerden(*lauf, {kTitel}));
-  EXPECT_FALSE(QFile::exists(Datei()));
-  EXPECT_FALSE(QFile::exists(Datei() + "-wal"));
+  EXPECT_FALSE(QFile::exists(Uebungsprotokolldatei()));
+  EXPECT_FALSE(QFile::exists(Uebungsprotokolldatei() + "-wal"));
 }
 
 // A log that cannot be made (a file where its folder should be): one message
